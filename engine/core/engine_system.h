@@ -8,12 +8,12 @@ class GameObject;
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
-    virtual void OnFrameBegin() {}                 // before any fixed step or Update
+    virtual void OnFrameBegin() {}                     // before any fixed step or Update
     virtual void OnBeforeFixedUpdate(float /*dt*/) {}  // each fixed step, before components' FixedUpdate
     virtual void OnAfterFixedUpdate(float /*dt*/) {}   // each fixed step, after components' FixedUpdate
-    virtual void OnAfterUpdate() {}                // after Update and routines, before LateUpdate
-    virtual void OnAfterLateUpdate() {}            // after LateUpdate: rendering, audio listener
-    virtual void OnFrameEnd() {}                   // after deferred destruction and scene changes
+    virtual void OnAfterUpdate() {}                    // after Update and routines, before LateUpdate
+    virtual void OnAfterLateUpdate() {}                // after LateUpdate: rendering, audio listener
+    virtual void OnFrameEnd() {}                       // after deferred destruction and scene changes
     virtual void OnObjectDestroyed(GameObject& /*object*/) {}
 };
 

@@ -11,7 +11,9 @@ GameObject::GameObject(World& world, std::string name, int sceneId)
 
 GameObject::~GameObject() = default;
 
-void GameObject::SetLayer(int layer) { m_Layer = std::clamp(layer, 0, 31); }
+void GameObject::SetLayer(int layer) {
+    m_Layer = std::clamp(layer, 0, 31);
+}
 
 void GameObject::SetLayerRecursively(int layer) {
     SetLayer(layer);
@@ -21,10 +23,14 @@ void GameObject::SetLayerRecursively(int layer) {
 void GameObject::SetActive(bool active) {
     if (m_ActiveSelf == active) return;
     m_ActiveSelf = active;
+    World::CallbackScope calls(*m_World);
     RefreshActiveInHierarchy();
 }
 
-void GameObject::OnParentChanged(bool /*wasActiveInHierarchy*/) { RefreshActiveInHierarchy(); }
+void GameObject::OnParentChanged(bool /*wasActiveInHierarchy*/) {
+    World::CallbackScope calls(*m_World);
+    RefreshActiveInHierarchy();
+}
 
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = m_Transform.Parent();
@@ -40,6 +46,8 @@ void GameObject::RefreshActiveInHierarchy() {
     if (!now) m_World->DeactivateObject(*this);
 }
 
-void GameObject::RegisterComponent(Component* component) { m_World->OnComponentAdded(*component); }
+void GameObject::RegisterComponent(Component* component) {
+    m_World->OnComponentAdded(*component);
+}
 
 }  // namespace eng

@@ -21,17 +21,25 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
 
-void CaptureSink::Write(LogLevel level, std::string_view line) { m_Entries.push_back({level, std::string(line)}); }
+void CaptureSink::Write(LogLevel level, std::string_view line) {
+    m_Entries.push_back({level, std::string(line)});
+}
 
-bool CaptureSink::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool CaptureSink::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 int CaptureSink::Count(std::string_view fragment) const {
     return static_cast<int>(std::count_if(m_Entries.begin(), m_Entries.end(), [&](const Entry& e) {
@@ -40,9 +48,15 @@ int CaptureSink::Count(std::string_view fragment) const {
 }
 
 namespace Log {
-void SetLevel(LogLevel level) { State().level = level; }
-LogLevel Level() { return State().level; }
-void SetConsoleEnabled(bool enabled) { State().console = enabled; }
+void SetLevel(LogLevel level) {
+    State().level = level;
+}
+LogLevel Level() {
+    return State().level;
+}
+void SetConsoleEnabled(bool enabled) {
+    State().console = enabled;
+}
 
 void AddSink(LogSink* sink) {
     std::lock_guard lock(State().mutex);
@@ -64,10 +78,18 @@ void Write(LogLevel level, std::string_view line) {
         std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(line.size()), line.data());
 }
 
-void Debug(std::string_view line) { Write(LogLevel::Debug, line); }
-void Info(std::string_view line) { Write(LogLevel::Info, line); }
-void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
-void Error(std::string_view line) { Write(LogLevel::Error, line); }
+void Debug(std::string_view line) {
+    Write(LogLevel::Debug, line);
+}
+void Info(std::string_view line) {
+    Write(LogLevel::Info, line);
+}
+void Warning(std::string_view line) {
+    Write(LogLevel::Warning, line);
+}
+void Error(std::string_view line) {
+    Write(LogLevel::Error, line);
+}
 
 void Format(LogLevel level, const char* fmt, ...) {
     char buffer[1024];

@@ -51,6 +51,8 @@ Object* Object::Resolve(uint32_t slot, uint32_t generation) {
     return e.generation == generation ? e.object : nullptr;
 }
 
-uint32_t Object::LiveCount() { return Table().live; }
+uint32_t Object::LiveCount() {
+    return Table().live;
+}
 
 }  // namespace eng

@@ -7,7 +7,10 @@
 
 namespace eng {
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); Compact(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+    Compact();
+}
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, const TimeState& time) {
     if (!routine.Valid()) return {};
@@ -59,10 +62,14 @@ bool RoutineScheduler::Ready(Entry& e, const TimeState& time) const {
     if (time.frameCount <= e.startFrame) return false;  // never twice in the frame it waited
     switch (p.wait) {
         case RoutineWait::None:
-        case RoutineWait::Frame: return true;
-        case RoutineWait::Seconds: return time.time >= p.resumeAt;
-        case RoutineWait::Realtime: return time.unscaledTime >= p.resumeAt;
-        case RoutineWait::Until: return !p.condition || p.condition();
+        case RoutineWait::Frame:
+            return true;
+        case RoutineWait::Seconds:
+            return time.time >= p.resumeAt;
+        case RoutineWait::Realtime:
+            return time.unscaledTime >= p.resumeAt;
+        case RoutineWait::Until:
+            return !p.condition || p.condition();
     }
     return true;
 }

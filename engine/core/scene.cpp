@@ -11,7 +11,9 @@ std::map<std::string, SceneBuilder, std::less<>>& Scenes() {
 }
 }  // namespace
 
-void SceneRegistry::Register(std::string name, SceneBuilder builder) { Scenes()[std::move(name)] = std::move(builder); }
+void SceneRegistry::Register(std::string name, SceneBuilder builder) {
+    Scenes()[std::move(name)] = std::move(builder);
+}
 
 const SceneBuilder* SceneRegistry::Find(std::string_view name) {
     auto it = Scenes().find(name);

@@ -43,7 +43,8 @@ protected:
     bool RegisterInstance() {
         T* self = static_cast<T*>(this);
         if (Alive() && s_Instance.Get() != self) {
-            if constexpr (Policy == DuplicatePolicy::DestroyDuplicate) self->GetWorld().Destroy(&self->GetGameObject());
+            if constexpr (Policy == DuplicatePolicy::DestroyDuplicate)
+                self->GetWorld().Destroy(&self->GetGameObject());
             return false;
         }
         s_Instance.Reset(self);

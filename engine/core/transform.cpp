@@ -8,7 +8,9 @@
 
 namespace eng {
 
-glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(m_LocalRotation); }
+glm::vec3 Transform::LocalEulerAngles() const {
+    return QuatToEuler(m_LocalRotation);
+}
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
     m_LocalPosition = p;
@@ -22,7 +24,9 @@ void Transform::SetLocalScale(const glm::vec3& s) {
     m_LocalScale = s;
     MarkDirty();
 }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    SetLocalRotation(EulerToQuat(degrees));
+}
 void Transform::SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
     m_LocalPosition = p;
     m_LocalRotation = glm::normalize(q);
@@ -53,14 +57,20 @@ const glm::mat4& Transform::LocalToWorldMatrix() const {
     UpdateWorld();
     return m_World;
 }
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
-glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
+glm::vec3 Transform::Position() const {
+    return glm::vec3(LocalToWorldMatrix()[3]);
+}
 glm::quat Transform::Rotation() const {
     UpdateWorld();
     return m_WorldRotation;
 }
-glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
+glm::vec3 Transform::EulerAngles() const {
+    return QuatToEuler(Rotation());
+}
 glm::vec3 Transform::LossyScale() const {
     glm::vec3 s = m_LocalScale;
     for (const Transform* p = m_Parent; p; p = p->m_Parent) s *= p->m_LocalScale;
@@ -68,21 +78,32 @@ glm::vec3 Transform::LossyScale() const {
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
-    SetLocalPosition(m_Parent ? glm::vec3(glm::inverse(m_Parent->LocalToWorldMatrix()) * glm::vec4(p, 1.0f)) : p);
+    SetLocalPosition(m_Parent ? glm::vec3(glm::inverse(m_Parent->LocalToWorldMatrix()) * glm::vec4(p, 1.0f))
+                              : p);
 }
 void Transform::SetRotation(const glm::quat& q) {
     SetLocalRotation(m_Parent ? glm::inverse(m_Parent->Rotation()) * q : q);
 }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(EulerToQuat(degrees));
+}
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
     SetPosition(p);
     SetRotation(q);
 }
 
-glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
-void Transform::SetForward(const glm::vec3& forward) { SetRotation(LookRotation(forward, glm::vec3(0, 1, 0))); }
+glm::vec3 Transform::Forward() const {
+    return Rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::Right() const {
+    return Rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::Up() const {
+    return Rotation() * glm::vec3(0, 1, 0);
+}
+void Transform::SetForward(const glm::vec3& forward) {
+    SetRotation(LookRotation(forward, glm::vec3(0, 1, 0)));
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
     return glm::vec3(LocalToWorldMatrix() * glm::vec4(p, 1.0f));
@@ -90,8 +111,12 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
     return glm::vec3(glm::inverse(LocalToWorldMatrix()) * glm::vec4(p, 1.0f));
 }
-glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return Rotation() * d; }
-glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(Rotation()) * d; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& d) const {
+    return Rotation() * d;
+}
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const {
+    return glm::inverse(Rotation()) * d;
+}
 glm::vec3 Transform::TransformVector(const glm::vec3& v) const {
     return glm::vec3(LocalToWorldMatrix() * glm::vec4(v, 0.0f));
 }

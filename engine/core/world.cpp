@@ -29,7 +29,9 @@ World::~World() {
     if (g_Current == this) g_Current = m_PreviousCurrent;
 }
 
-World* World::Current() { return g_Current; }
+World* World::Current() {
+    return g_Current;
+}
 
 World& World::Get() {
     if (!g_Current) {
@@ -41,7 +43,9 @@ World& World::Get() {
 
 // Objects ------------------------------------------------------------------
 
-int World::BuildingSceneId() const { return m_BuildingSceneId ? m_BuildingSceneId : m_ActiveSceneId; }
+int World::BuildingSceneId() const {
+    return m_BuildingSceneId ? m_BuildingSceneId : m_ActiveSceneId;
+}
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
     int scene = parent ? parent->GetGameObject().SceneId() : BuildingSceneId();
@@ -56,16 +60,16 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
 GameObject* World::Instantiate(std::string_view templateName, Transform* parent) {
     const TemplateBuilder* builder = TemplateRegistry::Find(templateName);
     if (!builder) {
-        Log::Format(LogLevel::Error, "No object template named \"%.*s\"", static_cast<int>(templateName.size()),
-                    templateName.data());
+        Log::Format(LogLevel::Error, "No object template named \"%.*s\"",
+                    static_cast<int>(templateName.size()), templateName.data());
         return nullptr;
     }
     DeferAwakeScope scope(*this);
     return (*builder)(*this, parent);
 }
 
-GameObject* World::Instantiate(std::string_view templateName, const glm::vec3& position, const glm::quat& rotation,
-                               Transform* parent) {
+GameObject* World::Instantiate(std::string_view templateName, const glm::vec3& position,
+                               const glm::quat& rotation, Transform* parent) {
     GameObject* go = nullptr;
     {
         // Place the tree before its Awake calls see it.
@@ -102,13 +106,25 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 
 void World::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
     for (const auto& go : m_Objects)
-        if (go && !go->IsDestroyed() && go->ActiveInHierarchy() && go->CompareTag(tag)) out.push_back(go.get());
+        if (go && !go->IsDestroyed() && go->ActiveInHierarchy() && go->CompareTag(tag))
+            out.push_back(go.get());
 }
 
-World::DeferAwakeScope::DeferAwakeScope(World& world) : m_World(world) { ++m_World.m_DeferDepth; }
+World::CallbackScope::~CallbackScope() {
+    // Still counted while the queue drains, so OnDestroy calls queue more.
+    if (m_World.m_CallbackDepth == 1 && !m_World.m_InFrame) m_World.ProcessDestroyQueue();
+    --m_World.m_CallbackDepth;
+}
+
+World::DeferAwakeScope::DeferAwakeScope(World& world) : m_World(world) {
+    ++m_World.m_DeferDepth;
+}
 
 World::DeferAwakeScope::~DeferAwakeScope() {
-    if (--m_World.m_DeferDepth == 0) m_World.FlushDeferredAwakes(m_World.m_DeferredAwakes);
+    if (--m_World.m_DeferDepth == 0) {
+        CallbackScope calls(m_World);
+        m_World.FlushDeferredAwakes(m_World.m_DeferredAwakes);
+    }
 }
 
 // Component life cycle -----------------------------------------------------
@@ -122,8 +138,10 @@ void World::OnComponentAdded(Component& c) {
         m_SceneAwakes.push_back(&c);
     else if (m_DeferDepth > 0)
         m_DeferredAwakes.push_back(&c);
-    else
+    else {
+        CallbackScope calls(*this);
         AwakeAndEnable(c);
+    }
 }
 
 void World::AwakeAndEnable(Component& c) {
@@ -269,15 +287,19 @@ void World::Destroy(GameObject* object, float delay) {
         m_DelayedDestroys.push_back({object, m_Time.time + delay});
         return;
     }
-    if (!m_InFrame) {
+    if (!DestroyMustWait()) {
+        CallbackScope calls(*this);
         DestroyNow(object);
         return;
     }
+    // Marked at once, so nothing of the subtree runs again this frame.
     std::vector<Transform*> stack{&object->GetTransform()};
     while (!stack.empty()) {
         Transform* tr = stack.back();
         stack.pop_back();
-        tr->GetGameObject().MarkDestroyed();
+        GameObject& go = tr->GetGameObject();
+        go.MarkDestroyed();
+        for (auto& c : go.m_Components) c->MarkDestroyed();
         for (Transform* c : tr->Children()) stack.push_back(c);
     }
     m_DestroyQueue.push_back(object);
@@ -285,7 +307,8 @@ void World::Destroy(GameObject* object, float delay) {
 
 void World::Destroy(Component* component) {
     if (!component || component->IsDestroyed()) return;
-    if (!m_InFrame) {
+    if (!DestroyMustWait()) {
+        CallbackScope calls(*this);
         DestroyComponentNow(component);
         return;
     }
@@ -452,7 +475,8 @@ void World::StepAsyncLoad() {
         m_BuildingSceneId = 0;
         ++load.next;
     }
-    load.op->m_Progress = steps.empty() ? 1.0f : static_cast<float>(load.next) / static_cast<float>(steps.size());
+    load.op->m_Progress =
+        steps.empty() ? 1.0f : static_cast<float>(load.next) / static_cast<float>(steps.size());
     if (load.next < steps.size()) return;
     // Complete: swap scenes, then wake the new scene's components in order.
     std::unique_ptr<AsyncLoad> done = std::move(m_AsyncLoad);

@@ -37,8 +37,8 @@ public:
     GameObject* CreateObject(std::string name, Transform* parent = nullptr);
     // Builds a registered object template; nullptr (and an error) if unknown.
     GameObject* Instantiate(std::string_view templateName, Transform* parent = nullptr);
-    GameObject* Instantiate(std::string_view templateName, const glm::vec3& position, const glm::quat& rotation,
-                            Transform* parent = nullptr);
+    GameObject* Instantiate(std::string_view templateName, const glm::vec3& position,
+                            const glm::quat& rotation, Transform* parent = nullptr);
     // Deferred to the end of the frame (or after `delay` seconds of scaled time).
     void Destroy(GameObject* object, float delay = 0.0f);
     void Destroy(Component* component);
@@ -98,6 +98,21 @@ private:
     friend class GameObject;
     friend class Component;
 
+    // Open while the world calls into components outside a frame; a Destroy
+    // made by such a call waits until the outermost call has returned, so no
+    // caller up the stack is left holding a freed object.
+    class CallbackScope {
+    public:
+        explicit CallbackScope(World& world) : m_World(world) { ++m_World.m_CallbackDepth; }
+        ~CallbackScope();
+        CallbackScope(const CallbackScope&) = delete;
+        CallbackScope& operator=(const CallbackScope&) = delete;
+
+    private:
+        World& m_World;
+    };
+    bool DestroyMustWait() const { return m_InFrame || m_CallbackDepth > 0; }
+
     void OnComponentAdded(Component& c);
     void AwakeAndEnable(Component& c);
     void EnableComponent(Component& c);
@@ -152,6 +167,7 @@ private:
     std::unique_ptr<AsyncLoad> m_AsyncLoad;
     int m_BuildingSceneId = 0;  // set while a scene's steps run
     bool m_InFrame = false;
+    int m_CallbackDepth = 0;
     World* m_PreviousCurrent = nullptr;
 };
 
