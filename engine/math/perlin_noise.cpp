@@ -57,10 +57,15 @@ float Fade(float t) {
     return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
 }
 
-// Lattice index wrapped into the period. fmod keeps huge coordinates out of
-// int conversion; the mask turns negative remainders into their positive twins.
+// Beyond this every float is a whole number, and int conversion may overflow.
+constexpr float kLargestDirectIndex = 16777216.0f;
+
+// Lattice index wrapped into the period; the mask turns negative values into
+// their positive twins. Only huge coordinates pay for fmod.
 int LatticeIndex(float floored) {
-    return int(std::fmod(floored, float(kPeriod))) & (kPeriod - 1);
+    const float wrapped =
+        std::fabs(floored) < kLargestDirectIndex ? floored : std::fmod(floored, float(kPeriod));
+    return int(wrapped) & (kPeriod - 1);
 }
 
 int Hash(int xi, int yi) {
