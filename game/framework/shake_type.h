@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Vornholt {
+
+enum class ShakeType { Explosion = 0 };
+
+}  // namespace Vornholt
