@@ -1,22 +1,13 @@
 // Cost of the per-frame traffic on the player's channels. The "allocs"
-// counter reports heap allocations per iteration and should read 0.
+// counter reports heap allocations per iteration (expected: none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/support/allocation_counter.h"
 #include "game/framework/activity.h"
 #include "game/framework/callback_list.h"
 #include "game/framework/value.h"
 
-// GCC pairs the replaced operator delete with the standard operator new and
-// warns about free(); both below use malloc/free, so the pairing is right.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 namespace {
-
-std::atomic<long> g_Allocations{0};
 
 struct Sink {
     float total = 0.0f;
@@ -26,9 +17,9 @@ struct Sink {
     bool Approve() { return true; }
 };
 
-void ReportAllocations(benchmark::State& state, long before) {
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_Allocations.load() - before),
-                                                  benchmark::Counter::kAvgIterations);
+void ReportAllocations(benchmark::State& state, const bench::AllocationScope& scope) {
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(scope.Count()), benchmark::Counter::kAvgIterations);
 }
 
 void BM_ValueSetWithListeners(benchmark::State& state) {
@@ -36,12 +27,12 @@ void BM_ValueSetWithListeners(benchmark::State& state) {
     Sink sinks[4];
     for (Sink& sink : sinks) value.AddChangeListener({&sink, &Sink::OnValue});
     float next = 0.0f;
-    const long before = g_Allocations.load();
+    bench::AllocationScope scope;
     for (auto _ : state) {
         value.Set(next += 1.0f);
         benchmark::DoNotOptimize(sinks[0].total);
     }
-    ReportAllocations(state, before);
+    ReportAllocations(state, scope);
 }
 BENCHMARK(BM_ValueSetWithListeners);
 
@@ -49,12 +40,12 @@ void BM_CallbackListInvoke(benchmark::State& state) {
     Vornholt::CallbackList<void()> list;
     Sink sink;
     for (int i = 0; i < state.range(0); ++i) list.Add({&sink, &Sink::OnStart});
-    const long before = g_Allocations.load();
+    bench::AllocationScope scope;
     for (auto _ : state) {
         list.Invoke();
         benchmark::DoNotOptimize(sink.starts);
     }
-    ReportAllocations(state, before);
+    ReportAllocations(state, scope);
 }
 BENCHMARK(BM_CallbackListInvoke)->Arg(1)->Arg(8);
 
@@ -63,28 +54,16 @@ void BM_ActivityStartStop(benchmark::State& state) {
     Sink sink;
     activity.SetStartTryer({&sink, &Sink::Approve});
     activity.AddStartListener({&sink, &Sink::OnStart});
-    const long before = g_Allocations.load();
+    bench::AllocationScope scope;
     for (auto _ : state) {
         activity.TryStart();
         activity.ForceStop();
     }
     benchmark::DoNotOptimize(sink.starts);
-    ReportAllocations(state, before);
+    ReportAllocations(state, scope);
 }
 BENCHMARK(BM_ActivityStartStop);
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 BENCHMARK_MAIN();
