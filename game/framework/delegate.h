@@ -3,6 +3,9 @@
 // object, a free function, or a function object the caller keeps alive. Two
 // delegates are equal when they call the same method on the same target,
 // which is what lets a callback list remove exactly the entry that was added.
+//
+//   player->Aim.AddStartListener({this, &CameraFOVHandler::OnAimStart});
+//   player->Aim.RemoveStartListener({this, &CameraFOVHandler::OnAimStart});
 #include <cassert>
 #include <cstddef>
 #include <cstring>
