@@ -1,0 +1,147 @@
+#pragma once
+// The game's persistent key-value store: int, float and string values under
+// arbitrary string keys, kept in one SQLite file.
+//
+// Schema (PRAGMA user_version = 1):
+//   CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL,
+//                    type INTEGER NOT NULL CHECK (type BETWEEN 1 AND 3),
+//                    value NOT NULL) WITHOUT ROWID;
+//   type 1 = int (value: INTEGER), 2 = float (value: INTEGER holding the
+//   32-bit pattern, so NaN payloads and -0 survive), 3 = string (value: TEXT,
+//   bytes stored as given). Keys and values are always bound as parameters.
+//
+// Commit policy: the whole table is read into memory when the store opens.
+// Reads are served from memory; writes change memory at once and are queued.
+// Commit() writes everything queued in ONE transaction; the platform calls it
+// once per frame and at exit, and the destructor commits what is left. With
+// nothing queued Commit() only tests a flag. A failed commit (disk full, file
+// locked by another process) keeps the queue and is retried on a later
+// Commit(), at most every kCommitRetryDelay.
+//
+// Crash behaviour: WAL journal with synchronous=NORMAL. A transaction is
+// atomic, so a killed process or a power cut leaves the file either before or
+// after each commit, never half-written. NORMAL does not sync on every commit:
+// after a power cut (not after a mere crash) the commits made since the last
+// checkpoint may be rolled back, which keeps per-frame commits off the
+// disk-sync path.
+//
+// A store that is destroyed while installed for Prefs uninstalls itself.
+//
+// Opening: a file that cannot be read as our store (not SQLite, corrupt,
+// foreign schema, a directory, no permission) is logged, renamed to
+// "<file>.damaged-<UTC timestamp>" together with its -wal/-shm files (never
+// deleted), and an empty store is started in its place. If no file store can
+// be made at all, an in-memory store is used and the outcome says so.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace eng {
+
+// Name of the store file inside the data directory.
+inline constexpr const char* kStoreFileName = "store.sqlite3";
+
+enum class ValueType { None = 0, Int = 1, Float = 2, String = 3 };
+
+class KeyValueStore;
+
+struct OpenResult {
+    std::unique_ptr<KeyValueStore> store;  // never null
+    bool recovered = false;                // a damaged file was moved aside
+    std::string message;                   // what happened, for the player; empty when all went well
+};
+
+class KeyValueStore {
+public:
+    static constexpr std::chrono::milliseconds kCommitRetryDelay{500};
+
+    // Opens (or creates) the store file at `path`, recovering from damage.
+    static OpenResult Open(const std::string& path);
+    // Opens "<directory>/store.sqlite3".
+    static OpenResult OpenInDirectory(const std::string& directory);
+    // A store that lives only as long as the object; for tests and headless runs.
+    static std::unique_ptr<KeyValueStore> InMemory();
+
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // Reads return `def` when the key is absent or holds another type.
+    int GetInt(std::string_view key, int def = 0) const;
+    float GetFloat(std::string_view key, float def = 0.f) const;
+    std::string GetString(std::string_view key, std::string_view def = {}) const;
+    ValueType GetType(std::string_view key) const;
+    bool HasKey(std::string_view key) const { return GetType(key) != ValueType::None; }
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Every key, sorted bytewise.
+    std::vector<std::string> Keys() const;
+    std::size_t Count() const { return m_Live; }
+
+    // Writes the queued changes in one transaction. True when nothing is left queued.
+    bool Commit();
+    bool HasPendingChanges() const { return m_ClearAll || !m_Pending.empty(); }
+
+    // Transactions SQLite committed on this store's connection (counted by a commit hook).
+    std::uint64_t CommittedTransactions() const { return m_Transactions; }
+    const std::string& Path() const { return m_Path; }
+    bool IsInMemory() const { return m_InMemory; }
+
+private:
+    struct Opener;  // opening, validation and recovery (key_value_store_open.cpp)
+
+    struct Entry {
+        ValueType type = ValueType::None;  // None: deleted, delete queued
+        std::uint32_t bits = 0;            // int or float bit pattern
+        std::string text;
+        bool queued = false;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+
+    KeyValueStore(sqlite3* db, std::string path, bool inMemory);
+    // Prepares the statements and reads every row; false with `error` set when the file is unusable.
+    bool Load(std::string& error);
+    const Entry* Find(std::string_view key) const;
+    void Write(std::string_view key, ValueType type, std::uint32_t bits, std::string_view text);
+    // One transaction for the queue; on failure it is rolled back and m_CommitError says why.
+    bool WriteQueued();
+    static int OnCommit(void* self);
+
+    sqlite3* m_Db = nullptr;
+    sqlite3_stmt* m_Begin = nullptr;
+    sqlite3_stmt* m_End = nullptr;
+    sqlite3_stmt* m_Rollback = nullptr;
+    sqlite3_stmt* m_Upsert = nullptr;
+    sqlite3_stmt* m_Delete = nullptr;
+    sqlite3_stmt* m_DeleteAll = nullptr;
+
+    std::string m_Path;
+    bool m_InMemory = false;
+    Map m_Values;
+    std::size_t m_Live = 0;
+    // Entries of m_Values with a queued change; node pointers stay valid across rehashing.
+    std::vector<Map::value_type*> m_Pending;
+    bool m_ClearAll = false;
+    bool m_CommitFailing = false;
+    std::chrono::steady_clock::time_point m_RetryAt{};
+    std::string m_CommitError;
+    std::uint64_t m_Transactions = 0;
+};
+
+}  // namespace eng
