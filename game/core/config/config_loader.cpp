@@ -1,0 +1,67 @@
+#include "game/core/config/config_loader.h"
+
+#include <string>
+
+#include "game/core/config/config_document.h"
+#include "game/core/config/config_readers.h"
+
+namespace Tarnwick {
+
+namespace {
+
+// Reads one file into `out`; false when the file could not be parsed at all,
+// so that checks against its content would only repeat the same problem.
+template <typename Asset, typename ReadAsset>
+bool LoadAsset(const std::filesystem::path& dir, std::string_view fileName, Asset& out, ReadAsset readAsset,
+               std::vector<ConfigIssue>& issues) {
+    IssueCollector collector{std::string(fileName), issues};
+    const std::optional<nlohmann::json> document = ReadConfigDocument(dir / fileName, collector);
+    if (!document) return false;
+    JsonObjectReader root(*document, "", collector);
+    if (!root.IsObject()) return false;
+    root.AllowDoc();
+    readAsset(root, out);
+    root.ReportUnknownFields();
+    return true;
+}
+
+void CheckStarterNames(const InventoryConfig& inventory, const ItemsConfig& items,
+                       std::vector<ConfigIssue>& issues) {
+    IssueCollector collector{std::string(ConfigFiles::inventory), issues};
+    for (size_t i = 0; i < inventory.itemsStarter.size(); ++i) {
+        const std::string& name = inventory.itemsStarter[i];
+        if (!items.FindItemByName(name)) {
+            collector.Report(JsonObjectReader::ElementPath("itemsStarter", i),
+                             "\"" + name + "\" names no item in " + std::string(ConfigFiles::items));
+        }
+    }
+}
+
+}  // namespace
+
+std::filesystem::path DefaultConfigDir() {
+    return std::filesystem::path(TARNWICK_ASSET_DIR) / "config";
+}
+
+ConfigLoadResult LoadGameConfig(const std::filesystem::path& dir) {
+    // Built in place: ingredients point into the item database from here on.
+    auto config = std::make_shared<GameConfig>();
+    ConfigLoadResult result;
+    std::vector<ConfigIssue>& issues = result.issues;
+
+    const bool itemsRead = LoadAsset(dir, ConfigFiles::items, config->itemsConf, ReadItemsConfig, issues);
+    LoadAsset(dir, ConfigFiles::player, config->playerConf, ReadPlayerConfig, issues);
+    const bool inventoryRead =
+        LoadAsset(dir, ConfigFiles::inventory, config->invConf, ReadInventoryConfig, issues);
+    LoadAsset(dir, ConfigFiles::chest, config->chestConf, ReadChestConfig, issues);
+    LoadAsset(dir, ConfigFiles::missions, config->missionConfig, ReadMissionConfig, issues);
+    LoadAsset(dir, ConfigFiles::res, config->resConf, ReadResConfig, issues);
+    LoadAsset(dir, ConfigFiles::sprites, config->spriteConf, ReadSpriteConfig, issues);
+
+    if (itemsRead && inventoryRead) CheckStarterNames(config->invConf, config->itemsConf, issues);
+
+    if (issues.empty()) result.config = std::move(config);
+    return result;
+}
+
+}  // namespace Tarnwick
