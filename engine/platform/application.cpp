@@ -1,0 +1,147 @@
+#include <csignal>
+#include <cstdio>
+
+#include "engine/automation/console.h"
+#include "engine/automation/script_runner.h"
+#include "engine/automation/state_dump.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/math/random.h"
+#include "engine/platform/engine_commands.h"
+#include "engine/platform/frame_clock.h"
+#include "engine/platform/game_module.h"
+#include "engine/platform/options.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/store_system.h"
+#include "engine/store/data_directory.h"
+#include "engine/store/key_value_store.h"
+#include "engine/store/prefs.h"
+
+namespace eng {
+
+namespace {
+
+volatile std::sig_atomic_t g_Interrupted = 0;
+void OnSignal(int) {
+    g_Interrupted = 1;
+}
+
+constexpr int kExitOk = 0;
+constexpr int kExitRuntimeError = 1;
+constexpr int kExitBadInput = 2;
+
+void PrintError(const std::string& program, const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
+}
+
+// Opens the store where the player's data lives; never fails, falls back to memory.
+std::unique_ptr<KeyValueStore> OpenStore(const Options& options) {
+    std::string dir = ResolveDataDirectory(options.dataDir);
+    OpenResult opened = KeyValueStore::OpenInDirectory(dir);
+    if (!opened.message.empty()) Log::Warning(opened.message);
+    return std::move(opened.store);
+}
+
+}  // namespace
+
+int RunApplication(int argc, char** argv, const GameModule& game) {
+    std::vector<std::string> args(argv, argv + argc);
+    const std::string program = args.empty() ? "tarnwick" : args[0].substr(args[0].find_last_of('/') + 1);
+    std::string error;
+    std::optional<Options> parsed = ParseOptions(args, error);
+    if (!parsed) {
+        PrintError(program, error);
+        return kExitBadInput;
+    }
+    const Options& options = *parsed;
+    if (options.help) {
+        std::fputs(UsageText(program).c_str(), stdout);
+        return kExitOk;
+    }
+
+    std::unique_ptr<Platform> platform;
+    if (!options.headless) {
+        platform = Platform::CreateWindowed(game.name, options, error);
+        if (!platform) {
+            PrintError(program, error + "\nRun with --headless to play without a window.");
+            return kExitRuntimeError;
+        }
+    }
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    if (options.seedGiven) Random::Seed(options.seed);
+
+    std::unique_ptr<KeyValueStore> store = OpenStore(options);
+    Prefs::Install(store.get());
+    int exitCode = kExitOk;
+    {
+        World world;
+        world.Time().targetFrameRate = options.fps;
+        Console console;
+        StateDump dump;
+        bool quitRequested = false;
+        RegisterEngineCommands(console, {world, *store, quitRequested});
+        RegisterEngineState(dump, world, *store);
+        if (platform) platform->Attach(world, console, dump);
+        world.AddSystem<StoreSystem>(*store);
+
+        GameContext context{world, console, dump, options};
+        if (game.configure && !game.configure(context, error)) {
+            PrintError(program, error);
+            Prefs::Install(nullptr);
+            return kExitBadInput;
+        }
+        const std::string scene = options.scene.empty() ? game.firstScene : options.scene;
+        if (!SceneRegistry::Find(scene)) {
+            std::string names;
+            for (const std::string& n : SceneRegistry::Names()) names += (names.empty() ? "" : ", ") + n;
+            PrintError(program, "no scene named \"" + scene + "\" (scenes: " + names + ")");
+            Prefs::Install(nullptr);
+            return kExitBadInput;
+        }
+
+        ScriptRunner script(console, dump);
+        if (!options.script.empty() && !script.LoadFile(options.script, error)) {
+            PrintError(program, error);
+            Prefs::Install(nullptr);
+            return kExitBadInput;
+        }
+        world.LoadScene(scene);
+
+        FrameClock clock(options.headless, options.fps);
+        int64_t frames = 0;
+        while (!g_Interrupted && !quitRequested) {
+            if (options.frames >= 0 && frames >= options.frames) break;
+            if (platform && !platform->PumpEvents()) break;
+            const double dt = clock.NextFrameSeconds();
+            if (!options.script.empty()) {
+                ScriptRunner::Status status = script.Step(dt);
+                if (status == ScriptRunner::Status::Failed) {
+                    Log::Error("Script failed: " + script.Error());
+                    exitCode = kExitRuntimeError;
+                    break;
+                }
+                if (status == ScriptRunner::Status::Finished) break;
+            }
+            world.Tick(dt);
+            if (platform) platform->Present();
+            ++frames;
+        }
+        if (platform && !options.screenshot.empty() && !platform->SaveScreenshot(options.screenshot, error)) {
+            PrintError(program, error);
+            exitCode = kExitRuntimeError;
+        }
+        if (!options.dumpState.empty() && !dump.WriteFile(options.dumpState, error)) {
+            PrintError(program, error);
+            exitCode = kExitRuntimeError;
+        }
+        if (game.shutdown) game.shutdown();
+        if (platform) platform->Detach();
+    }
+    if (!store->Commit()) Log::Error("The store could not be written at exit; the last changes are lost.");
+    Prefs::Install(nullptr);
+    return exitCode;
+}
+
+}  // namespace eng

@@ -1,0 +1,47 @@
+#include "game/game_module.h"
+
+#include <memory>
+
+#include "engine/automation/state_dump.h"
+#include "engine/core/world.h"
+#include "game/core/config/config_loader.h"
+#include "game/core/game_controller.h"
+#include "game/scenes/game_scene.h"
+
+namespace Tarnwick {
+
+namespace {
+
+// Configuration shared with the scenes for the whole run.
+std::shared_ptr<const GameConfig> g_Config;
+
+void RegisterGameState(eng::StateDump& dump) {
+    dump.Add("game", [](nlohmann::json& root) {
+        GameController* gc = GameController::Existing();
+        root["gameState"] = gc ? GameStateName(gc->gameState) : nullptr;
+        root["playerState"] = gc ? PlayerStateName(gc->playerState) : nullptr;
+    });
+}
+
+}  // namespace
+
+eng::GameModule CreateGameModule() {
+    eng::GameModule module;
+    module.name = "Tarnwick";
+    module.firstScene = kGameSceneName;
+    module.configure = [](eng::GameContext& context, std::string& error) {
+        ConfigLoadResult loaded = LoadGameConfig();
+        if (!loaded.Ok()) {
+            error = "the game data is broken:\n" + FormatConfigIssues(loaded.issues);
+            return false;
+        }
+        g_Config = loaded.config;
+        RegisterScenes(*g_Config);
+        RegisterGameState(context.stateDump);
+        return true;
+    };
+    module.shutdown = [] {};
+    return module;
+}
+
+}  // namespace Tarnwick
