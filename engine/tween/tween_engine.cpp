@@ -43,9 +43,10 @@ float PassProgress(const TweenSlot& s, bool final) {
         cycle = s.loops > 0 ? s.loops - 1 : 0;
         local = 1.0;
     } else {
-        double passes = std::floor(s.elapsed / s.duration);
+        const double position = s.elapsed / s.duration;
+        const double passes = std::floor(position);
         cycle = static_cast<int64_t>(passes);
-        local = (s.elapsed - passes * s.duration) / s.duration;
+        local = position - passes;
     }
     bool backward = s.loopType == LoopType::Yoyo && cycle % 2 == 1;
     float t = static_cast<float>(std::clamp(local, 0.0, 1.0));
@@ -103,6 +104,8 @@ TweenHandle TweenEngine::Acquire(TweenKind kind, float duration, Ease ease) {
 }
 
 void TweenEngine::Compact() {
+    if (!m_HasStaleEntries) return;
+    m_HasStaleEntries = false;
     std::erase_if(m_Active, [this](const Entry& e) { return Find(e.id, e.generation) == nullptr; });
 }
 
@@ -119,6 +122,7 @@ void TweenEngine::Drop(TweenSlot& s) {
     s.state = TweenSlot::State::Dead;
     ++s.generation;
     --m_LiveCount;
+    m_HasStaleEntries = true;
     if (s.callDepth == 0) Release(s);
 }
 

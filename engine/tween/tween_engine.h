@@ -121,6 +121,7 @@ private:
     size_t m_LiveCount = 0;
     int m_Iterating = 0;  // Tick or Kill loops running over m_Active
     bool m_Ticking = false;
+    bool m_HasStaleEntries = false;  // m_Active holds entries of ended tweens
     Ease m_DefaultEase = Ease::OutQuad;
     EaseParams m_DefaultEaseParams;
 };

@@ -22,7 +22,6 @@ struct TweenSlot {
     uint32_t id = 0;
     uint32_t generation = 1;
     State state = State::Free;
-    int callDepth = 0;  // user callables of this slot running right now
 
     TweenKind kind = TweenKind::Timer;
     bool started = false;
@@ -36,17 +35,18 @@ struct TweenSlot {
     float delay = 0.0f;
     float delayElapsed = 0.0f;
     double elapsed = 0.0;  // since the delay ended; double so endless loops keep their precision
+    int callDepth = 0;     // user callables of this slot running right now
 
+    // Read every tick first, the rest only at start and end.
     glm::vec4 start{0.0f};
     glm::vec4 end{0.0f};
+    TweenTarget target;
+    std::variant<std::monostate, FloatSetter, Vec2Setter, Vec3Setter, Vec4Setter, QuatSetter> setter;
+    TweenCallback onUpdate;
     glm::quat startRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::quat endRotation{1.0f, 0.0f, 0.0f, 0.0f};
     ShakePath shake;
-    TweenTarget target;
-
     std::variant<std::monostate, FloatGetter, Vec2Getter, Vec3Getter, Vec4Getter, QuatGetter> getter;
-    std::variant<std::monostate, FloatSetter, Vec2Setter, Vec3Setter, Vec4Setter, QuatSetter> setter;
-    TweenCallback onUpdate;
     TweenCallback onComplete;
     TweenCallback onKill;
 };
