@@ -127,15 +127,6 @@ int AudioSource::ActiveOneShots() const {
         std::count_if(m_Voices.begin() + 1, m_Voices.end(), [](const AudioVoice& v) { return v.active; }));
 }
 
-void AudioSource::FadeVolume(float to, float duration, std::function<void()> onComplete) {
-    m_Fade.Start(m_Volume, std::clamp(Finite(to, 0.0f), 0.0f, 1.0f), Finite(duration, 0.0f),
-                 std::move(onComplete));
-}
-
-void AudioSource::AdvanceFade(float dt) {
-    m_Fade.Step(dt, [this](float v) { SetVolume(v); });
-}
-
 void AudioSource::AdvanceVoices(float dt) {
     if (m_Paused) return;
     const double step = static_cast<double>(dt) * m_Pitch;

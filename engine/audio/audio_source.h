@@ -6,14 +6,13 @@
 //
 // IsPlaying reports the source's own clip only; one-shots are counted by
 // ActiveOneShots. All state is kept by the source itself, so it reads the
-// same with or without an audio device.
+// same with or without an audio device. Volume fades are tweens
+// (AudioTweens::Fade).
 #include <array>
-#include <functional>
 #include <span>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_voice.h"
-#include "engine/audio/volume_fade.h"
 #include "engine/core/component.h"
 
 namespace eng {
@@ -55,11 +54,6 @@ public:
     void PlayOneShot(const AudioClipPtr& clip, float volumeScale = 1.0f);
     int ActiveOneShots() const;
 
-    // Ramps Volume() to `to` over `duration` seconds of scaled game time.
-    void FadeVolume(float to, float duration, std::function<void()> onComplete = {});
-    void KillFade() { m_Fade.Kill(); }
-    bool IsFading() const { return m_Fade.Active(); }
-
     // Bookkeeping for tests and tools.
     int PlayCount() const { return m_PlayCount; }
     int OneShotCount() const { return m_OneShotCount; }
@@ -77,7 +71,6 @@ private:
     void StartVoice(AudioVoice& voice, const AudioClipPtr& clip, float volumeScale, bool loop);
     void EndVoice(AudioVoice& voice);
     // Called by the audio system once per frame.
-    void AdvanceFade(float dt);
     void AdvanceVoices(float dt);
     std::span<AudioVoice> Voices() { return {m_Voices.data(), m_Voices.size()}; }
 
@@ -92,7 +85,6 @@ private:
     float m_MaxDistance = 500.0f;
     int m_PlayCount = 0;
     int m_OneShotCount = 0;
-    VolumeFade m_Fade;
     // Voice 0 is the own clip; the rest are one-shots.
     std::array<AudioVoice, 1 + kMaxOneShots> m_Voices;
     AudioVoice& m_Main = m_Voices[0];

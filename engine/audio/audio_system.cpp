@@ -118,16 +118,6 @@ void AudioSystem::Compact() {
     m_SourcesDirty = false;
 }
 
-void AudioSystem::OnAfterUpdate() {
-    const float dt = Time::DeltaTime();
-    m_Iterating = true;
-    // Index loop: a fade's callback may add or remove sources.
-    for (size_t i = 0; i < m_Sources.size(); ++i)
-        if (AudioSource* s = m_Sources[i]) s->AdvanceFade(dt);
-    m_Iterating = false;
-    Compact();
-}
-
 void AudioSystem::OnAfterLateUpdate() {
     const float dt = Time::UnscaledDeltaTime();
     ListenerPose ears;

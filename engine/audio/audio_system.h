@@ -4,9 +4,8 @@
 // headless flag, TARNWICK_NO_AUDIO=1, or none that opens) it logs one line
 // and keeps exactly the same bookkeeping in silence.
 //
-// Frame hooks: fades advance after Update with the tweens (scaled time);
-// voices advance and reach the device after LateUpdate (unscaled time, so a
-// paused game keeps its music).
+// Voices advance and reach the device after LateUpdate, on unscaled time, so
+// a paused game keeps its music.
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,7 +42,6 @@ public:
     size_t SourceCount() const { return m_Sources.size(); }
     AudioListener* ActiveListener() const;
 
-    void OnAfterUpdate() override;
     void OnAfterLateUpdate() override;
 
     // Called by sources and listeners as they are enabled and disabled.

@@ -186,37 +186,6 @@ TEST_F(AudioSourceTest, SettersKeepValuesInRange) {
     EXPECT_FLOAT_EQ(source->MinDistance(), 5.0f);
 }
 
-TEST_F(AudioSourceTest, FadeRampsVolumeOnScaledTimeThenCallsBack) {
-    int done = 0;
-    source->SetVolume(1.0f);
-    source->FadeVolume(0.0f, 1.0f, [&] { ++done; });
-    w.Run(0.5f);
-    EXPECT_NEAR(source->Volume(), 0.5f, 0.03f);
-    w.world.Time().timeScale = 0.0f;  // fades stop with the game clock
-    w.Run(1.0f);
-    EXPECT_NEAR(source->Volume(), 0.5f, 0.03f);
-    EXPECT_EQ(done, 0);
-    w.world.Time().timeScale = 1.0f;
-    w.Run(0.6f);
-    EXPECT_FLOAT_EQ(source->Volume(), 0.0f);
-    EXPECT_EQ(done, 1);
-    EXPECT_FALSE(source->IsFading());
-}
-
-TEST_F(AudioSourceTest, NewFadeReplacesTheRunningOne) {
-    int first = 0, second = 0;
-    source->FadeVolume(0.0f, 1.0f, [&] { ++first; });
-    w.Run(0.2f);
-    source->FadeVolume(1.0f, 0.2f, [&] {
-        ++second;
-        source->FadeVolume(0.3f, 0.1f);  // a callback may chain the next fade
-    });
-    w.Run(1.0f);
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(second, 1);
-    EXPECT_FLOAT_EQ(source->Volume(), 0.3f);
-}
-
 TEST(AudioSourceWithoutSystem, PlaysNothing) {
     eng::World world;
     auto* source = world.CreateObject("s")->AddComponent<eng::AudioSource>();
@@ -247,7 +216,18 @@ TEST(AudioSystemSilent, SaysOnceThatItRunsSilent) {
     }
 }
 
-TEST(AudioSystemSilent, SourcesDestroyedMidFrameLeaveTheSystemClean) {
+// Destroys and disables other sources from inside a frame.
+struct SourceBreaker : eng::Component {
+    eng::AudioSource* destroyMe = nullptr;
+    eng::AudioSource* disableMe = nullptr;
+    void Update() override {
+        if (destroyMe) GetWorld().Destroy(&destroyMe->GetGameObject());
+        if (disableMe) disableMe->SetEnabled(false);
+        destroyMe = disableMe = nullptr;
+    }
+};
+
+TEST(AudioSystemSilent, SourcesGoneMidFrameLeaveTheSystemClean) {
     SilentWorld w;
     std::vector<eng::AudioSource*> sources;
     for (int i = 0; i < 8; ++i) {
@@ -255,14 +235,15 @@ TEST(AudioSystemSilent, SourcesDestroyedMidFrameLeaveTheSystemClean) {
         sources.back()->SetClip(Tone("t", 5.0f));
         sources.back()->Play();
     }
-    // A fade callback destroys another source while the system iterates.
-    sources[0]->FadeVolume(0.0f, 0.05f, [&] { w.world.Destroy(&sources[5]->GetGameObject()); });
-    sources[1]->FadeVolume(0.0f, 0.05f, [&] { sources[6]->SetEnabled(false); });
+    auto* breaker = w.world.CreateObject("breaker")->AddComponent<SourceBreaker>();
+    breaker->destroyMe = sources[5];
+    breaker->disableMe = sources[6];
     w.Run(0.2f);
     EXPECT_EQ(w.audio.SourceCount(), 6u);
     w.world.Destroy(&sources[2]->GetGameObject());
     EXPECT_EQ(w.audio.SourceCount(), 5u);
     EXPECT_TRUE(sources[3]->IsPlaying());
+    EXPECT_FALSE(sources[6]->IsPlaying());
 }
 
 }  // namespace
