@@ -1,9 +1,13 @@
 #pragma once
 // Game code's way into the current world's tweens:
-//   eng::Tween::Float([this] { return oldHp; }, [this](float v) { oldHp = v; }, health, 0.5f);
+//   eng::Tween::Float([this] { return hp; }, [this](float v) { hp = v; }, health, 0.5f).SetTarget(*this);
 //   eng::Tween::LocalMoveY(panel, endPanel, 0.4f);
 //   eng::Tween::Kill(item.GetGameObject());
-// The world must have a TweenSystem (TweenSystem::Install).
+// A tween whose callables capture a component must target it (SetTarget), so
+// it is dropped with the component instead of writing into freed memory; the
+// transform helpers target their object already. Tweens run on scaled time
+// (frozen at time scale 0) unless SetUnscaled. The world must have a
+// TweenSystem (TweenSystem::Install).
 #include "engine/core/transform.h"
 #include "engine/tween/tween_engine.h"
 #include "engine/tween/tween_handle.h"
