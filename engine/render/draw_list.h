@@ -1,0 +1,62 @@
+#pragma once
+// What one camera draws this frame, grouped for instancing: every visible
+// (mesh, sub-mesh, material) pair becomes one batch holding the model
+// matrices of all its instances. Opaque batches are ordered by render queue
+// and material so state changes are few; transparent ones are drawn back to
+// front. The buffers only grow, so a steady scene allocates nothing.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+namespace eng {
+
+class Camera;
+class Material;
+class Mesh;
+class MeshRenderer;
+
+struct DrawBatch {
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    int subMesh = 0;
+    uint32_t firstInstance = 0;  // into InstanceMatrices()
+    uint32_t instanceCount = 0;
+};
+
+class DrawList {
+public:
+    // Culls by layer and view volume, then groups.
+    void Build(const Camera& camera, std::span<MeshRenderer* const> renderers);
+    void Clear();
+
+    const std::vector<DrawBatch>& Opaque() const { return m_Opaque; }
+    const std::vector<DrawBatch>& Transparent() const { return m_Transparent; }
+    const std::vector<glm::mat4>& InstanceMatrices() const { return m_Instances; }
+    int VisibleRenderers() const { return m_Visible; }
+    int CulledRenderers() const { return m_Culled; }
+    size_t BatchCount() const { return m_Opaque.size() + m_Transparent.size(); }
+
+private:
+    struct Item {
+        const Mesh* mesh;
+        const Material* material;
+        int subMesh;
+        int queue;
+        uint32_t matrix;  // into m_Matrices
+        float distance;   // squared, to the camera
+    };
+    void Group(std::vector<Item>& items, std::vector<DrawBatch>& out);
+
+    std::vector<Item> m_OpaqueItems;
+    std::vector<Item> m_TransparentItems;
+    std::vector<glm::mat4> m_Matrices;
+    std::vector<glm::mat4> m_Instances;
+    std::vector<DrawBatch> m_Opaque;
+    std::vector<DrawBatch> m_Transparent;
+    int m_Visible = 0;
+    int m_Culled = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+// Scene-wide look: ambient light, fog, the sky and the underwater tint.
+// Fog colour should match the sky's horizon so distant things fade into it.
+#include <glm/vec3.hpp>
+
+namespace eng {
+
+struct RenderSettings {
+    // Hemisphere ambient: faces pointing up get the sky colour, down the ground colour.
+    glm::vec3 ambientSky{0.52f, 0.62f, 0.76f};
+    glm::vec3 ambientGround{0.30f, 0.30f, 0.27f};
+
+    bool fog = true;
+    glm::vec3 fogColor{0.74f, 0.86f, 0.93f};
+    float fogStart = 60.0f;  // metres from the camera
+    float fogEnd = 700.0f;
+
+    glm::vec3 skyZenith{0.20f, 0.46f, 0.82f};
+    glm::vec3 skyHorizon{0.74f, 0.86f, 0.93f};
+    glm::vec3 sunColor{1.0f, 0.95f, 0.82f};
+    float sunDiscSize = 0.9995f;  // cosine of the disc's angular radius
+
+    // Below the surface the scene fades into this colour within `underwaterVisibility`.
+    float waterLevel = 0.0f;
+    glm::vec3 underwaterColor{0.06f, 0.36f, 0.40f};
+    glm::vec3 underwaterDeepColor{0.01f, 0.10f, 0.16f};
+    float underwaterVisibility = 32.0f;
+
+    // Used when no directional light is enabled.
+    glm::vec3 fallbackSunDirection{0.35f, -0.8f, 0.45f};  // the way the light travels
+};
+
+}  // namespace eng
