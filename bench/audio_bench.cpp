@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <new>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ namespace {
 std::atomic<int64_t> g_Allocations{0};
 }  // namespace
 
+// The replacements pair malloc with free themselves; GCC cannot see that.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(size_t size) {
     g_Allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -30,21 +34,37 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, size_t) noexcept {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 
 namespace {
 
 constexpr int kSources = 64;
 constexpr double kFrame = 1.0 / 60.0;
 
+// OpenAL Soft mixing into its wave-file backend, written to /dev/null.
+void UseWaveDevice() {
+    static const std::string conf = [] {
+        std::string path = "/tmp/tarnwick_audio_bench_alsoft.conf";
+        std::ofstream(path) << "[general]\ndrivers = wave\n[wave]\nfile = /dev/null\n";
+        return path;
+    }();
+    setenv("ALSOFT_CONF", conf.c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "wave", 1);
+}
+
 struct AudioScene {
+    explicit AudioScene(bool device)
+        : audio(world.AddSystem<eng::AudioSystem>(eng::AudioOptions{.headless = !device})) {
+        Populate();
+    }
     eng::World world;
-    eng::AudioSystem& audio = world.AddSystem<eng::AudioSystem>(eng::AudioOptions{.headless = true});
+    eng::AudioSystem& audio;
     eng::AudioListener* ears = world.CreateObject("camera")->AddComponent<eng::AudioListener>();
     std::vector<eng::AudioSource*> sources;
     eng::AudioClipPtr loop = eng::SoundSynth::Make(eng::SynthSound::WaterAmbience);
     eng::AudioClipPtr shot = eng::SoundSynth::Make(eng::SynthSound::Pickup);
 
-    AudioScene() {
+    void Populate() {
         for (int i = 0; i < kSources; ++i) {
             auto* s = world.CreateObject("source" + std::to_string(i))->AddComponent<eng::AudioSource>();
             s->GetTransform().SetPosition(
@@ -60,7 +80,13 @@ struct AudioScene {
 
 void BM_AudioFrame64Sources(benchmark::State& state) {
     const bool oneShots = state.range(0) != 0;
-    AudioScene scene;
+    const bool device = state.range(1) != 0;
+    if (device) UseWaveDevice();
+    AudioScene scene(device);
+    if (device && !scene.audio.HasDevice()) {
+        state.SkipWithError("no OpenAL wave device");
+        return;
+    }
     int64_t frame = 0;
     auto step = [&] {
         if (oneShots) scene.sources[static_cast<size_t>(frame % kSources)]->PlayOneShot(scene.shot, 0.8f);
@@ -77,7 +103,8 @@ void BM_AudioFrame64Sources(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.counters["sources"] = static_cast<double>(scene.audio.SourceCount());
 }
-BENCHMARK(BM_AudioFrame64Sources)->Arg(0)->Arg(1)->ArgName("one_shot_each_frame");
+// Silent first: the device, once opened, stays the process's OpenAL configuration.
+BENCHMARK(BM_AudioFrame64Sources)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"one_shot_each_frame", "device"});
 
 }  // namespace
 
