@@ -41,7 +41,8 @@ public:
     void SetMinDistance(float distance);  // kept above 0 and at most MaxDistance
     void SetMaxDistance(float distance);  // kept at least MinDistance
 
-    // From the start (or from Time() after SetTime). Nothing without a clip.
+    // From the start; again from the start if already playing. Nothing without
+    // a clip or while the source is disabled.
     void Play();
     void Stop();  // the own clip and every one-shot
     void Pause();
@@ -49,7 +50,7 @@ public:
     bool IsPlaying() const { return m_Main.active && !m_Paused; }
     bool IsPaused() const { return m_Paused && m_Main.active; }
     float Time() const { return static_cast<float>(m_Main.time); }
-    void SetTime(float seconds);  // clamped into the clip
+    void SetTime(float seconds);  // seeks the playing clip; clamped into it
 
     void PlayOneShot(const AudioClipPtr& clip, float volumeScale = 1.0f);
     int ActiveOneShots() const;
