@@ -29,7 +29,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         auto takeValue = [&](std::string& out) {
             if (inlineValue) {
                 out = value;
-            } else if (i + 1 < args.size()) {
+            } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
                 out = args[++i];
             } else {
                 error = name + " needs a value";
