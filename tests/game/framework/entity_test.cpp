@@ -92,10 +92,11 @@ TEST_F(EntityTest, ComponentsFindTheNearestEntityOnThemselvesOrAbove) {
     EXPECT_EQ(outside->Entity(), nullptr);
     EXPECT_EQ(outside->Player(), nullptr);
 
-    // Switched-off parts of the player still belong to it.
-    child->SetActive(false);
+    // A switched-off player still owns its parts.
+    root->SetActive(false);
     Probe* inactive = grandchild->AddComponent<Probe>("inactive", &started);
     EXPECT_EQ(inactive->Player(), player);
+    EXPECT_EQ(inactive->Entity(), player);
 }
 
 TEST_F(EntityTest, EachLookupOnlyAcceptsItsOwnKindOfEntity) {
