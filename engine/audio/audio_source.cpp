@@ -122,6 +122,21 @@ void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
     m_System->PlayLog().Record({clip, this, m_Volume * volumeScale, GetWorld().Time().unscaledTime, true});
 }
 
+AudioSource* AudioSource::PlayClipAtPoint(World& world, const AudioClipPtr& clip, const glm::vec3& position,
+                                          float volume) {
+    if (!clip) return nullptr;
+    GameObject* go = world.CreateObject("One shot audio");
+    go->GetTransform().SetPosition(position);
+    auto* source = go->AddComponent<AudioSource>();
+    source->SetSpatialBlend(1.0f);
+    source->SetVolume(volume);
+    source->SetClip(clip);
+    source->Play();
+    // Scaled time: a paused game keeps the object a little longer, never shorter.
+    world.Destroy(go, clip->Length() + 0.1f);
+    return source;
+}
+
 int AudioSource::ActiveOneShots() const {
     return static_cast<int>(
         std::count_if(m_Voices.begin() + 1, m_Voices.end(), [](const AudioVoice& v) { return v.active; }));

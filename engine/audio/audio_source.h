@@ -54,6 +54,11 @@ public:
 
     void PlayOneShot(const AudioClipPtr& clip, float volumeScale = 1.0f);
     int ActiveOneShots() const;
+    // A positioned one-shot from a temporary object named "One shot audio",
+    // removed when the clip has played. Returns that source (nullptr without
+    // a clip).
+    static AudioSource* PlayClipAtPoint(World& world, const AudioClipPtr& clip, const glm::vec3& position,
+                                        float volume = 1.0f);
 
     // Bookkeeping for tests and tools.
     int PlayCount() const { return m_PlayCount; }

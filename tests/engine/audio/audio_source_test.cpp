@@ -186,6 +186,21 @@ TEST_F(AudioSourceTest, SettersKeepValuesInRange) {
     EXPECT_FLOAT_EQ(source->MinDistance(), 5.0f);
 }
 
+TEST_F(AudioSourceTest, ClipAtPointPlaysPositionedThenCleansUp) {
+    auto* ears = w.world.CreateObject("ears")->AddComponent<eng::AudioListener>();
+    ears->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+    eng::AudioSource* shot = eng::AudioSource::PlayClipAtPoint(w.world, second, {0.0f, 0.0f, 4.0f}, 0.5f);
+    ASSERT_NE(shot, nullptr);
+    eng::Ref<eng::GameObject> object(&shot->GetGameObject());
+    EXPECT_EQ(object->Name(), "One shot audio");
+    EXPECT_TRUE(shot->IsPlaying());
+    w.world.Tick(0.02);
+    EXPECT_NEAR(shot->Gain(), 0.5f * 0.25f, 1e-5f);  // 4 m away, min distance 1 m
+    w.Run(1.2f);
+    EXPECT_FALSE(object.Get());
+    EXPECT_EQ(eng::AudioSource::PlayClipAtPoint(w.world, nullptr, {}, 1.0f), nullptr);
+}
+
 TEST(AudioSourceWithoutSystem, PlaysNothing) {
     eng::World world;
     auto* source = world.CreateObject("s")->AddComponent<eng::AudioSource>();
