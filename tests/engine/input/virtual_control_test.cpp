@@ -3,6 +3,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/input/on_screen_button.h"
 #include "engine/input/on_screen_control.h"
 #include "tests/engine/input/input_test_support.h"
 
@@ -96,6 +97,35 @@ TEST_F(VirtualControlTest, AControlWithABadPathLogsOnceAndWritesNothing) {
     }
     Frame();
     EXPECT_EQ(control->LastSentValue(), glm::vec2(0));
+}
+
+TEST_F(VirtualControlTest, AnOnScreenButtonIsHeldUntilItsLastPointerLetsGo) {
+    InputAction& use =
+        AddAction(InputActionType::Button, InputControlType::Button, {"<Gamepad>/buttonSouth"});
+    PhaseRecorder calls(use);
+    use.Enable();
+    auto* button = world.CreateObject("btnUse")->AddComponent<OnScreenButton>();
+    button->SetControlPathInternal("<Gamepad>/buttonSouth");
+    ControlPointerEvent first, second;
+    second.pointerId = 1;
+    button->OnPointerDown(first);
+    button->OnPointerDown(second);
+    button->OnPointerUp(first);
+    Frame();
+    EXPECT_TRUE(button->IsHeld());
+    EXPECT_EQ(calls.Take(), (Calls{"started 1", "performed 1"}));
+    button->OnPointerUp(second);
+    button->OnPointerUp(second);  // a stray up changes nothing
+    Frame();
+    EXPECT_EQ(calls.Take(), (Calls{"canceled 0"}));
+
+    button->OnPointerDown(first);
+    Frame();
+    calls.Take();
+    button->SetEnabled(false);  // hidden while held: let go
+    Frame();
+    EXPECT_EQ(calls.Take(), (Calls{"canceled 0"}));
+    EXPECT_FALSE(button->IsHeld());
 }
 
 }  // namespace
