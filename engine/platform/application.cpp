@@ -8,11 +8,15 @@
 #include "engine/core/world.h"
 #include "engine/math/random.h"
 #include "engine/platform/engine_commands.h"
+#include "engine/platform/engine_systems.h"
 #include "engine/platform/frame_clock.h"
 #include "engine/platform/game_module.h"
+#include "engine/platform/input_commands.h"
 #include "engine/platform/options.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/store_system.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
 #include "engine/store/data_directory.h"
 #include "engine/store/key_value_store.h"
 #include "engine/store/prefs.h"
@@ -60,7 +64,9 @@ int RunApplication(int argc, char** argv, const GameModule& game) {
     }
 
     std::unique_ptr<Platform> platform;
-    if (!options.headless) {
+    if (options.headless) {
+        Screen::SetSize(options.width, options.height);
+    } else {
         platform = Platform::CreateWindowed(game.name, options, error);
         if (!platform) {
             PrintError(program, error + "\nRun with --headless to play without a window.");
@@ -83,7 +89,9 @@ int RunApplication(int argc, char** argv, const GameModule& game) {
         bool quitRequested = false;
         RegisterEngineCommands(console, {world, *store, quitRequested});
         RegisterEngineState(dump, world, *store);
-        if (platform) platform->Attach(world, console, dump);
+        EngineSystems systems = InstallEngineSystems(world, platform ? &platform->GetWindow() : nullptr);
+        if (platform) platform->ConnectInput(*systems.input);
+        RegisterInputCommands(console, *systems.input);
         world.AddSystem<StoreSystem>(*store);
 
         GameContext context{world, console, dump, options};
@@ -125,19 +133,29 @@ int RunApplication(int argc, char** argv, const GameModule& game) {
                 if (status == ScriptRunner::Status::Finished) break;
             }
             world.Tick(dt);
-            if (platform) platform->Present();
+            if (platform) platform->AfterFrame();
             ++frames;
         }
-        if (platform && !options.screenshot.empty() && !platform->SaveScreenshot(options.screenshot, error)) {
-            PrintError(program, error);
-            exitCode = kExitRuntimeError;
+        if (!options.screenshot.empty()) {
+            // Draw the final state once more and keep it.
+            RenderSystem& render = *systems.render;
+            if (!render.RequestScreenshot(options.screenshot, world.Time().frameCount)) {
+                PrintError(program, "--screenshot needs a window (it does nothing with --headless)");
+                exitCode = kExitRuntimeError;
+            } else {
+                render.RenderFrame();
+                render.Present();
+                if (!render.LastScreenshotOk()) {
+                    PrintError(program, "cannot write the screenshot \"" + options.screenshot + "\"");
+                    exitCode = kExitRuntimeError;
+                }
+            }
         }
         if (!options.dumpState.empty() && !dump.WriteFile(options.dumpState, error)) {
             PrintError(program, error);
             exitCode = kExitRuntimeError;
         }
         if (game.shutdown) game.shutdown();
-        if (platform) platform->Detach();
     }
     if (!store->Commit()) Log::Error("The store could not be written at exit; the last changes are lost.");
     Prefs::Install(nullptr);

@@ -1,14 +1,12 @@
 #pragma once
-// What the application needs from the machine: a window with its events and
-// presentation. Headless runs have no Platform at all.
+// The desktop window and its event pump. Headless runs have no Platform.
 #include <memory>
 #include <string>
 
 namespace eng {
 
-class World;
-class Console;
-class StateDump;
+class InputSystem;
+class Window;
 struct Options;
 
 class Platform {
@@ -18,12 +16,13 @@ public:
                                                     std::string& error);
     virtual ~Platform() = default;
 
-    virtual void Attach(World& world, Console& console, StateDump& dump) = 0;
+    virtual Window& GetWindow() = 0;
+    // From now on device events go to `input`.
+    virtual void ConnectInput(InputSystem& input) = 0;
     // Feeds this frame's window and device events; false when the window was closed.
     virtual bool PumpEvents() = 0;
-    virtual void Present() = 0;
-    virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
-    virtual void Detach() = 0;
+    // After each frame: applies the cursor lock the game asked for.
+    virtual void AfterFrame() = 0;
 };
 
 }  // namespace eng

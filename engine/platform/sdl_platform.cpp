@@ -1,7 +1,10 @@
 #include <SDL2/SDL.h>
 
+#include "engine/input/input_system.h"
+#include "engine/input/sdl_input_bridge.h"
 #include "engine/platform/options.h"
 #include "engine/platform/platform.h"
+#include "engine/render/window.h"
 
 namespace eng {
 
@@ -9,58 +12,69 @@ namespace {
 
 class SdlPlatform final : public Platform {
 public:
-    SdlPlatform(SDL_Window* window) : m_Window(window) {}
-    ~SdlPlatform() override {
-        if (m_Window) SDL_DestroyWindow(m_Window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
-    }
+    explicit SdlPlatform(std::unique_ptr<Window> window) : m_Window(std::move(window)) {}
 
-    void Attach(World&, Console&, StateDump&) override {}
+    Window& GetWindow() override { return *m_Window; }
+
+    void ConnectInput(InputSystem& input) override {
+        m_Bridge = std::make_unique<SdlInputBridge>(input);
+        UpdateMetrics();
+    }
 
     bool PumpEvents() override {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) return false;
-            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
-                m_Fullscreen = !m_Fullscreen;
-                SDL_SetWindowFullscreen(m_Window, m_Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                              e.window.event == SDL_WINDOWEVENT_RESIZED)) {
+                m_Window->SyncSize();
+                UpdateMetrics();
             }
+            if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
+                m_Window->ToggleFullscreen();
+                m_Window->SyncSize();
+                UpdateMetrics();
+                continue;
+            }
+            if (m_Bridge) m_Bridge->Handle(e);
         }
         return true;
     }
 
-    void Present() override {}
-
-    bool SaveScreenshot(const std::string&, std::string& error) override {
-        error = "screenshots need the renderer";
-        return false;
+    void AfterFrame() override {
+        if (m_Bridge) m_Bridge->ApplyCursorLock();
     }
 
-    void Detach() override {}
-
 private:
-    SDL_Window* m_Window;
-    bool m_Fullscreen = false;
+    void UpdateMetrics() {
+        if (m_Bridge)
+            m_Bridge->SetWindowMetrics(m_Window->Width(), m_Window->Height(), m_Window->DrawableWidth(),
+                                       m_Window->DrawableHeight());
+    }
+
+    std::unique_ptr<Window> m_Window;
+    std::unique_ptr<SdlInputBridge> m_Bridge;
 };
 
 }  // namespace
 
 std::unique_ptr<Platform> Platform::CreateWindowed(const std::string& title, const Options& options,
                                                    std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
-        error = std::string("no display available (") + SDL_GetError() + ")";
+    if (!Window::DisplayAvailable()) {
+        error = "no display available";
         return nullptr;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, flags);
+    WindowConfig config;
+    config.title = title;
+    config.width = options.width;
+    config.height = options.height;
+    config.fullscreen = options.fullscreen;
+    std::unique_ptr<Window> window = Window::Create(config);
     if (!window) {
-        error = std::string("cannot open a window (") + SDL_GetError() + ")";
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+        error = std::string("cannot open a window with OpenGL 3.3 (") + SDL_GetError() + ")";
         return nullptr;
     }
-    return std::make_unique<SdlPlatform>(window);
+    return std::make_unique<SdlPlatform>(std::move(window));
 }
 
 }  // namespace eng
