@@ -1,0 +1,70 @@
+#pragma once
+// The Bullet objects behind one physics world (physics-internal): collision
+// configuration, dispatcher, broadphase, solver and dynamics world, plus
+// broadphase box queries that reuse one traversal stack.
+#include <memory>
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <btBulletDynamicsCommon.h>
+
+namespace eng::physics_detail {
+
+class BulletScene {
+public:
+    explicit BulletScene(btOverlapFilterCallback& filter);
+    ~BulletScene();
+    BulletScene(const BulletScene&) = delete;
+    BulletScene& operator=(const BulletScene&) = delete;
+
+    btDiscreteDynamicsWorld& World() { return *m_World; }
+    const btDiscreteDynamicsWorld& World() const { return *m_World; }
+    btCollisionDispatcher& Dispatcher() { return *m_Dispatcher; }
+    btDbvtBroadphase& Broadphase() { return *m_Broadphase; }
+
+    // Calls fn(btCollisionObject*) for every object whose broadphase box
+    // overlaps [min, max]. fn must not add or remove objects.
+    template <class Fn>
+    void ForEachInBox(const btVector3& min, const btVector3& max, Fn&& fn);
+
+    // Drops the object's broadphase pairs and finds them again, so a changed
+    // layer, ignore rule or role takes effect at once.
+    void RefreshPairs(btCollisionObject& object);
+    // Wakes the dynamic bodies whose boxes overlap [min, max].
+    void WakeBodiesIn(const btVector3& min, const btVector3& max);
+
+private:
+    template <class Fn>
+    struct LeafVisitor : btDbvt::ICollide {
+        Fn* fn;
+        void Process(const btDbvtNode* leaf) override {
+            auto* proxy = static_cast<btBroadphaseProxy*>(leaf->data);
+            (*fn)(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        }
+    };
+
+    std::unique_ptr<btDefaultCollisionConfiguration> m_Config;
+    std::unique_ptr<btCollisionDispatcher> m_Dispatcher;
+    std::unique_ptr<btDbvtBroadphase> m_Broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> m_Solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> m_World;
+    btAlignedObjectArray<const btDbvtNode*> m_Stack;
+    int m_Depth = 0;  // nested box queries fall back to a local stack
+};
+
+template <class Fn>
+void BulletScene::ForEachInBox(const btVector3& min, const btVector3& max, Fn&& fn) {
+    LeafVisitor<std::remove_reference_t<Fn>> visitor;
+    visitor.fn = &fn;
+    btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
+    if (m_Depth > 0) {
+        btAlignedObjectArray<const btDbvtNode*> stack;
+        for (btDbvt& set : m_Broadphase->m_sets)
+            set.collideTVNoStackAlloc(set.m_root, volume, stack, visitor);
+        return;
+    }
+    ++m_Depth;
+    for (btDbvt& set : m_Broadphase->m_sets) set.collideTVNoStackAlloc(set.m_root, volume, m_Stack, visitor);
+    --m_Depth;
+}
+
+}  // namespace eng::physics_detail

@@ -1,0 +1,104 @@
+#pragma once
+// What the physics world keeps for each collider and body it holds
+// (physics-internal). Bullet objects point back at these through their user
+// pointer and user index.
+#include <memory>
+#include <vector>
+
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/physics/collider.h"
+
+class btCollisionObject;
+class btCompoundShape;
+class btRigidBody;
+class btTriangleIndexVertexArray;
+class btBvhTriangleMeshShape;
+
+namespace eng {
+class Rigidbody;
+class Transform;
+}  // namespace eng
+
+namespace eng::physics_detail {
+
+struct BodyRecord;
+
+// User index of a Bullet object: which record its user pointer is.
+enum OwnerKind : int { kOwnerCollider = 1, kOwnerBody = 2 };
+
+enum class ColliderRole {
+    Static,      // its own fixed object
+    Trigger,     // its own object, following its transform (or its body)
+    Controller,  // a character controller's capsule
+    BodyPart,    // a child shape of a body
+};
+
+// Triangles or hull points in the shape's frame, scaled to world size.
+struct MeshData {
+    std::vector<glm::vec3> vertices;
+    std::vector<int> indices;
+    std::unique_ptr<btTriangleIndexVertexArray> triangles;
+    std::vector<glm::vec4> hullPlanes;  // n.x + w <= 0 inside
+    glm::vec3 localMin{0.0f};
+    glm::vec3 localMax{0.0f};
+    MeshData();
+    ~MeshData();
+};
+
+struct ColliderRecord {
+    ColliderRecord();
+    ~ColliderRecord();
+
+    Collider* collider = nullptr;
+    ColliderRole role = ColliderRole::Static;
+    ShapeDims dims;  // kind is the effective one (a mesh on a body is a hull)
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<MeshData> mesh;
+    std::unique_ptr<btCollisionObject> object;  // every role but BodyPart
+    BodyRecord* body = nullptr;                 // the body it moves with
+    int childIndex = -1;                        // in the body's compound
+    // Pose relative to the body's object, for triggers riding on a body.
+    glm::mat4 relativeToBody{1.0f};
+
+    // What the object looked like when the shape was last synced.
+    glm::mat4 syncedMatrix{0.0f};
+    const Transform* syncedParent = nullptr;
+    int syncedLayer = -1;
+    glm::vec3 syncedScale{0.0f};
+    size_t index = 0;  // in the world's list
+};
+
+struct BodyRecord {
+    BodyRecord();
+    ~BodyRecord();
+
+    Rigidbody* component = nullptr;
+    std::unique_ptr<btCollisionShape> shape;  // compound of the parts, or empty
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderRecord*> parts;   // index = compound child index
+    std::vector<ColliderRecord*> riders;  // triggers moving with the body
+    btTransform principal;                // centre-of-mass frame in the object's pose frame
+    glm::mat4 writtenMatrix{0.0f};        // object matrix as the world last wrote it
+    glm::vec3 previousPosition{0.0f}, currentPosition{0.0f};
+    glm::quat previousRotation{1.0f, 0.0f, 0.0f, 0.0f}, currentRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool hasMovePosition = false;
+    bool hasMoveRotation = false;
+    glm::vec3 movePosition{0.0f};
+    glm::quat moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    int syncedLayer = -1;
+    glm::vec3 syncedScale{0.0f};
+    glm::vec3 lastWrittenPosition{0.0f};
+    glm::quat lastWrittenRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool dirty = false;  // parts changed: out of the world until rebuilt
+    size_t index = 0;    // in the world's list
+};
+
+// The collider record or body record a Bullet object belongs to.
+ColliderRecord* ColliderOf(const btCollisionObject* object);
+BodyRecord* BodyOf(const btCollisionObject* object);
+
+}  // namespace eng::physics_detail
