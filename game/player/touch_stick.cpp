@@ -1,0 +1,17 @@
+#include "game/player/touch_stick.h"
+
+#include "game/player/look_sensitivity.h"
+
+void TouchStick::OnDrag(const eng::ControlPointerEvent& event) {
+    newPos = event.delta * _sensivity;
+    SendValueToControl(newPos);
+}
+
+void TouchStick::OnPointerUp(const eng::ControlPointerEvent&) {
+    if (!PreserveInertia) newPos = glm::vec2(0.0f);
+    SendValueToControl(glm::vec2(0.0f));
+}
+
+void TouchStick::SetSensivity(float sens, bool isStart) {
+    _sensivity = Tarnwick::ApplyLookSensivity(sens, isStart);
+}

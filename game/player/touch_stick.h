@@ -1,0 +1,18 @@
+#pragma once
+// The touch look pad: each drag writes the drag delta times the sensitivity
+// into its control (one that the look action reads, e.g. "<Mouse>/delta").
+#include <glm/vec2.hpp>
+
+#include "engine/input/on_screen_control.h"
+
+class TouchStick : public eng::OnScreenControl {
+public:
+    float _sensivity = 0.2f;
+    glm::vec2 newPos{0.0f};        // the last value sent
+    bool PreserveInertia = false;  // keep newPos when the finger lifts (scene)
+
+    void OnDrag(const eng::ControlPointerEvent& event) override;
+    void OnPointerUp(const eng::ControlPointerEvent& event) override;
+
+    void SetSensivity(float sens, bool isStart);
+};
