@@ -110,6 +110,19 @@ TEST_F(AppTest, NoDisplayPointsToHeadless) {
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
 }
 
+TEST_F(AppTest, BrokenGameDataIsReportedAndNothingStarts) {
+    fs::copy(fs::path(TARNWICK_ASSET_DIR), dir / "assets", fs::copy_options::recursive);
+    {
+        std::ofstream(dir / "assets/config/player.json") << "{ \"maxHp\": \"lots\"";
+    }
+    fs::path out = dir / "out.json";
+    GameRun run = RunGame("--headless --frames 5 --dump-state " + out.string() + " " + DataDir(),
+                          "TARNWICK_ASSET_DIR=" + (dir / "assets").string());
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("player.json"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(out));
+}
+
 TEST_F(AppTest, SameSeedSameState) {
     fs::path a = dir / "a.json", b = dir / "b.json";
     ASSERT_EQ(RunGame("--headless --seed 42 --frames 120 --dump-state " + a.string() + " " + DataDir()).status, 0);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/asset_directory.h"
 #include "game/core/config/config_document.h"
 #include "game/core/config/config_readers.h"
 
@@ -40,7 +41,7 @@ void CheckStarterNames(const InventoryConfig& inventory, const ItemsConfig& item
 }  // namespace
 
 std::filesystem::path DefaultConfigDir() {
-    return std::filesystem::path(TARNWICK_ASSET_DIR) / "config";
+    return eng::AssetDirectory() / "config";
 }
 
 ConfigLoadResult LoadGameConfig(const std::filesystem::path& dir) {
