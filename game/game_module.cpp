@@ -19,7 +19,7 @@ void RegisterGameState(eng::StateDump& dump) {
     dump.Add("game", [](nlohmann::json& root) {
         GameController* gc = GameController::Existing();
         root["gameState"] = gc ? GameStateName(gc->gameState) : nullptr;
-        root["playerState"] = gc ? PlayerStateName(gc->playerState) : nullptr;
+        root["playerState"] = gc ? PlayerStateName(gc->state) : nullptr;
     });
 }
 

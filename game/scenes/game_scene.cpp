@@ -11,7 +11,7 @@ void RegisterScenes(const GameConfig& config) {
         steps.Add("controller", [&config](eng::World& world) {
             GameController* controller =
                 world.CreateObject(GameController::kObjectName)->AddComponent<GameController>();
-            controller->config = &config;
+            controller->SetConfig(config);
         });
     });
 }
