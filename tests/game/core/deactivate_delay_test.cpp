@@ -5,7 +5,7 @@
 
 namespace {
 
-struct DelayFixture : testing::Test {
+struct DeactivateDelayTest : testing::Test {
     eng::World world;
     eng::GameObject* effect = world.CreateObject("effect");
     void Run(double seconds) {
@@ -13,7 +13,7 @@ struct DelayFixture : testing::Test {
     }
 };
 
-TEST_F(DelayFixture, SwitchesOffTwoSecondsAfterEachSwitchOn) {
+TEST_F(DeactivateDelayTest, SwitchesOffTwoSecondsAfterEachSwitchOn) {
     effect->AddComponent<Tarnwick::DeactivateDelay>();
     Run(1.9);
     EXPECT_TRUE(effect->ActiveSelf());
@@ -27,7 +27,7 @@ TEST_F(DelayFixture, SwitchesOffTwoSecondsAfterEachSwitchOn) {
     EXPECT_FALSE(effect->ActiveSelf());
 }
 
-TEST_F(DelayFixture, SwitchingOffEarlyCancelsThePendingCall) {
+TEST_F(DeactivateDelayTest, SwitchingOffEarlyCancelsThePendingCall) {
     effect->AddComponent<Tarnwick::DeactivateDelay>();
     Run(1.5);
     effect->SetActive(false);
@@ -39,7 +39,7 @@ TEST_F(DelayFixture, SwitchingOffEarlyCancelsThePendingCall) {
     EXPECT_FALSE(effect->ActiveSelf());
 }
 
-TEST_F(DelayFixture, WaitsOnTheGameClock) {
+TEST_F(DeactivateDelayTest, WaitsOnTheGameClock) {
     effect->AddComponent<Tarnwick::DeactivateDelay>();
     world.Time().timeScale = 0.0f;
     Run(5.0);
