@@ -3,6 +3,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/render_system.h"
 #include "engine/tween/tween_system.h"
 
@@ -11,6 +12,7 @@ namespace eng {
 EngineSystems InstallEngineSystems(World& world, Window* window) {
     EngineSystems s;
     s.input = &world.AddSystem<InputSystem>();
+    s.physics = &PhysicsWorld::Of(world);
     s.tween = &TweenSystem::Install(world);
     AudioOptions audio;
     audio.headless = window == nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // Adds the engine's systems to a world in the order their frame hooks must
-// run: input first (frame begin), tweens after Update, audio and rendering
+// run: input first (frame begin), physics in the fixed step, tweens after Update, audio and rendering
 // after LateUpdate. Headless worlds get the same systems without a window
 // or sound device, so tests see the same bookkeeping as a player's game.
 namespace eng {
@@ -8,12 +8,14 @@ namespace eng {
 class World;
 class Window;
 class InputSystem;
+class PhysicsWorld;
 class TweenSystem;
 class AudioSystem;
 class RenderSystem;
 
 struct EngineSystems {
     InputSystem* input = nullptr;
+    PhysicsWorld* physics = nullptr;
     TweenSystem* tween = nullptr;
     AudioSystem* audio = nullptr;
     RenderSystem* render = nullptr;
