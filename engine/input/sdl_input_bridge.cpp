@@ -190,10 +190,15 @@ Key KeyFromScancode(SDL_Scancode s) {
     }
 }
 
-SdlInputBridge::SdlInputBridge(InputSystem& input) : m_Input(input) {}
+SdlInputBridge::SdlInputBridge(InputSystem& input) : m_Input(input) {
+    // SDL reports the pads already plugged in as added once this is up.
+    m_GamepadsReady = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!m_GamepadsReady) Log::Format(LogLevel::Warning, "Input: no game controllers: %s", SDL_GetError());
+}
 
 SdlInputBridge::~SdlInputBridge() {
     for (auto& [id, controller] : m_Controllers) SDL_GameControllerClose(controller);
+    if (m_GamepadsReady) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void SdlInputBridge::SetWindowMetrics(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {

@@ -1,6 +1,7 @@
 #pragma once
-// Turns SDL events into InputEvents for the input system, opens and closes
-// game controllers as they come and go, and applies the cursor lock.
+// Turns SDL events into InputEvents for the input system, starts SDL's game
+// controller support and opens and closes pads as they come and go, and
+// applies the cursor lock.
 // Mouse events SDL makes up from touches (and touches made up from the
 // mouse) are dropped, so a finger on the look pad is not also a mouse drag.
 #include <unordered_map>
@@ -43,6 +44,7 @@ private:
     glm::vec2 m_PixelSize{1.0f};
     std::unordered_map<SDL_JoystickID, SDL_GameController*> m_Controllers;
     bool m_AppliedCursorLock = false;
+    bool m_GamepadsReady = false;
 };
 
 // The key for an SDL scancode; Key::None for keys the game does not name.
