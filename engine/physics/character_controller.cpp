@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics_world.h"
 
@@ -50,7 +50,7 @@ CollisionFlags CharacterController::Move(const glm::vec3& motion) {
     if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z)) return m_Flags;
     glm::vec3 moved(0.0f);
     m_Flags = physics->MoveController(*this, motion, IsGrounded(), moved);
-    float dt = Time::DeltaTime();
+    float dt = GetWorld().Time().deltaTime;
     m_Velocity = dt > 0.0f ? moved / dt : glm::vec3(0.0f);
     physics->DeliverControllerHits(*this);
     return m_Flags;

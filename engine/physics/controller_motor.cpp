@@ -21,6 +21,8 @@ constexpr int kMaxDepenetrations = 4;
 // How far above and beside a ground contact the surface probe starts.
 constexpr float kProbeRise = 0.05f;
 constexpr float kProbeShift = 0.01f;
+// Below this cosine between move and surface the skin is kept along the normal anyway.
+constexpr float kMinApproach = 0.05f;
 
 bool NearlyZero(const glm::vec3& v) {
     return glm::dot(v, v) < kMinMove * kMinMove;
@@ -76,24 +78,31 @@ void ControllerMotor::Record(const SweepHit& hit, const glm::vec3& direction, fl
     m_Hits[m_HitCount++] = MotorHit{hit.leaf.record, hit.point, hit.normal, direction, length};
 }
 
-bool ControllerMotor::IsWalkableGround(const SweepHit& hit) {
-    if (hit.normal.y >= m_MinGroundY) return true;
-    // The contact normal of a capsule resting on an edge leans; what counts
-    // is the face next to the contact. Probe it from above, on both sides.
+ControllerMotor::Ground ControllerMotor::GroundAt(const SweepHit& hit) {
+    // Contacts on edges lean, and Bullet rounds box edges by their margin;
+    // what counts is the face next to the contact. Probe it from above,
+    // straight at the contact or, on an edge, just to either side of it.
     glm::vec3 toAxis(-hit.normal.x, 0.0f, -hit.normal.z);
     float len = glm::length(toAxis);
-    if (len < 1e-6f) return false;
-    toAxis /= len;
-    for (float side : {1.0f, -1.0f}) {
-        glm::vec3 origin = hit.point + glm::vec3(0.0f, kProbeRise, 0.0f) + toAxis * (side * kProbeShift);
+    toAxis = len > 1e-6f ? toAxis / len : glm::vec3(0.0f);
+    const float shifts[] = {0.0f, kProbeShift, -kProbeShift};
+    for (float shift : shifts) {
+        if (shift != 0.0f && len <= 1e-6f) break;
+        glm::vec3 origin = hit.point + glm::vec3(0.0f, kProbeRise, 0.0f) + toAxis * shift;
         CastHit probe;
         glm::vec3 point;
-        if (m_Queries.CastLeaf(hit.leaf, origin, glm::vec3(0.0f, -1.0f, 0.0f), 2.0f * kProbeRise, 0.0f, probe,
-                               point) &&
-            probe.normal.y >= m_MinGroundY)
-            return true;
+        if (!m_Queries.CastLeaf(hit.leaf, origin, glm::vec3(0.0f, -1.0f, 0.0f), 2.0f * kProbeRise, 0.0f,
+                                probe, point))
+            continue;
+        if (probe.normal.y >= m_MinGroundY) return {true, point.y};
+        if (shift == 0.0f && hit.normal.y >= m_MinGroundY) return {true, point.y};
     }
-    return false;
+    return {hit.normal.y >= m_MinGroundY, hit.point.y};
+}
+
+bool ControllerMotor::CanStandOn(const SweepHit& hit) {
+    Ground g = GroundAt(hit);
+    return g.walkable && g.height <= m_StartBottom + m_Settings.stepOffset + 1e-3f;
 }
 
 float ControllerMotor::Slide(glm::vec3& center, const glm::vec3& motion, Pass pass, bool rising,
@@ -115,7 +124,9 @@ float ControllerMotor::Slide(glm::vec3& center, const glm::vec3& motion, Pass pa
             center += remaining;
             break;
         }
-        float travel = std::clamp(hit.distance - skin, 0.0f, len);
+        // Stop with `skin` of air measured across the surface, not along the move.
+        float approach = std::max(-glm::dot(dir, hit.normal), kMinApproach);
+        float travel = std::clamp(hit.distance - skin / approach, 0.0f, len);
         center += dir * travel;
         Record(hit, dir, travel);
         glm::vec3 n = hit.normal;
@@ -125,11 +136,14 @@ float ControllerMotor::Slide(glm::vec3& center, const glm::vec3& motion, Pass pa
         }
         if (pass == Pass::Down) {
             flags |= CollisionFlags::Below;
-            m_LandedSteep = !IsWalkableGround(hit);
+            // Landing higher than a step, or on a slope too steep, undoes a lift.
+            m_LandedBadly = !CanStandOn(hit);
             break;
         }
-        if (n.y >= m_MinGroundY) {
-            flags |= CollisionFlags::Below;  // ran up onto walkable ground
+        // Walkable ground low enough to step on is slid up; anything else,
+        // however tilted (a step edge too high, a steep slope), is a wall.
+        if (n.y >= m_MinGroundY && CanStandOn(hit)) {
+            flags |= CollisionFlags::Below;
         } else {
             flags |= CollisionFlags::Sides;
             // Too steep to climb (or overhanging): a wall, whatever its tilt.
@@ -161,7 +175,7 @@ float ControllerMotor::Slide(glm::vec3& center, const glm::vec3& motion, Pass pa
 CollisionFlags ControllerMotor::Attempt(glm::vec3& center, const glm::vec3& side, float up, float down,
                                         float lift) {
     CollisionFlags flags = CollisionFlags::None;
-    m_LandedSteep = false;
+    m_LandedBadly = false;
     float risen = Slide(center, glm::vec3(0.0f, up + lift, 0.0f), Pass::Up, up > 0.0f, flags);
     float lifted = std::max(0.0f, risen - up);
     Slide(center, side, Pass::Side, false, flags);
@@ -173,13 +187,14 @@ CollisionFlags ControllerMotor::Move(glm::vec3& center, const glm::vec3& motion,
     m_HitCount = 0;
     Depenetrate(center);
     const glm::vec3 start = center;
+    m_StartBottom = center.y - m_Self.dims.halfSegment - m_Self.dims.radius;
     glm::vec3 side(motion.x, 0.0f, motion.z);
     float up = std::max(motion.y, 0.0f), down = std::min(motion.y, 0.0f);
     bool stepping = wasGrounded && m_Settings.stepOffset > 0.0f && !NearlyZero(side);
 
     CollisionFlags flags = Attempt(center, side, up, down, stepping ? m_Settings.stepOffset : 0.0f);
-    if (stepping && m_LandedSteep && center.y > start.y + 1e-4f) {
-        // The lift carried the capsule up a slope it may not climb.
+    if (stepping && m_LandedBadly && center.y > start.y + 1e-4f) {
+        // The lift carried the capsule onto something it may not climb.
         center = start;
         m_HitCount = 0;
         flags = Attempt(center, side, up, down, 0.0f);
@@ -191,8 +206,8 @@ CollisionFlags ControllerMotor::Move(glm::vec3& center, const glm::vec3& motion,
         SweepHit hit;
         glm::vec3 downDir(0.0f, -1.0f, 0.0f);
         const float skin = m_Settings.skinWidth;
-        if (Sweep(center, downDir, m_Settings.stepOffset + skin, hit) && IsWalkableGround(hit)) {
-            float travel = std::max(0.0f, hit.distance - skin);
+        if (Sweep(center, downDir, m_Settings.stepOffset + skin, hit) && GroundAt(hit).walkable) {
+            float travel = std::max(0.0f, hit.distance - skin / std::max(hit.normal.y, kMinApproach));
             center += downDir * travel;
             flags |= CollisionFlags::Below;
             Record(hit, downDir, travel);

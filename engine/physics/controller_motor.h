@@ -50,7 +50,13 @@ private:
     float Slide(glm::vec3& center, const glm::vec3& motion, Pass pass, bool rising, CollisionFlags& flags);
     bool Sweep(const glm::vec3& center, const glm::vec3& direction, float distance, SweepHit& hit);
     void Depenetrate(glm::vec3& center);
-    bool IsWalkableGround(const SweepHit& hit);
+    struct Ground {
+        bool walkable;
+        float height;  // of the face under the contact
+    };
+    Ground GroundAt(const SweepHit& hit);
+    // Walkable, and no higher above where the move began than a step.
+    bool CanStandOn(const SweepHit& hit);
     bool Accepts(const Leaf& leaf) const;
     void Record(const SweepHit& hit, const glm::vec3& direction, float length);
 
@@ -61,7 +67,8 @@ private:
     MotorSettings m_Settings;
     float m_MinGroundY;  // cosine of the slope limit
     int m_Layer;
-    bool m_LandedSteep = false;  // the last down pass ended on a too steep surface
+    float m_StartBottom = 0.0f;  // lowest point of the capsule when the move began
+    bool m_LandedBadly = false;  // the last down pass ended too high or on a too steep surface
     MotorHit m_Hits[kMaxHits];
     int m_HitCount = 0;
 };

@@ -8,7 +8,6 @@
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/core/object.h"
-#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/bullet_scene.h"
@@ -254,6 +253,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     ColliderRecord& r = *owned;
     r.collider = &collider;
     r.index = m_Colliders.size();
+    m_World = &collider.GetWorld();
     m_Colliders.push_back(std::move(owned));
     collider.m_Physics = this;
     collider.m_Record = &r;
@@ -360,6 +360,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     BodyRecord& b = *owned;
     b.component = &body;
     b.index = m_Bodies.size();
+    m_World = &body.GetWorld();
     m_Bodies.push_back(std::move(owned));
     body.m_Physics = this;
     body.m_Record = &b;
@@ -729,7 +730,7 @@ void PhysicsWorld::WriteBodies() {
 
 void PhysicsWorld::OnAfterUpdate() {
     if (m_Bodies.empty()) return;
-    float alpha = std::clamp(Time::FixedInterpolation(), 0.0f, 1.0f);
+    float alpha = std::clamp(m_World->Time().fixedInterpolation, 0.0f, 1.0f);
     for (size_t i = 0; i < m_Bodies.size(); ++i) {
         BodyRecord& b = *m_Bodies[i];
         Rigidbody& rb = *b.component;

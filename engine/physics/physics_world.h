@@ -142,6 +142,7 @@ private:
     struct PendingHit;
     std::vector<PendingHit> m_ControllerHits;
     std::vector<Collider*> m_Scratch;
+    const World* m_World = nullptr;  // the owner, learnt from the first component
     glm::vec3 m_Gravity{0.0f, -9.81f, 0.0f};
     bool m_QueriesHitTriggers = true;
     bool m_AutoSyncTransforms = false;
