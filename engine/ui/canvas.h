@@ -1,0 +1,55 @@
+#pragma once
+// The root of a UI tree, drawn over the 3-D view. A root canvas scales its
+// reference resolution (a landscape phone, 1920x1080) to the screen: the
+// scale blends the width ratio and the height ratio by matchWidthOrHeight in
+// log space (0 matches width, 1 height), so the layout holds from a small
+// phone to a tablet or a desktop window. The canvas's size in canvas units is
+// the screen size divided by that scale factor.
+//
+// A canvas inside another canvas's tree is a nested canvas: it takes its
+// parent's scale and layout, and disabling it hides its subtree from drawing
+// and from pointer events while its objects stay active.
+#include <glm/vec2.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace eng {
+
+class RectTransform;
+
+class Canvas : public Component {
+public:
+    static constexpr glm::vec2 kReferenceResolution{1920.0f, 1080.0f};
+
+    const glm::vec2& ReferenceResolution() const { return m_Reference; }
+    void SetReferenceResolution(const glm::vec2& resolution);  // non-positive axes are refused
+    float MatchWidthOrHeight() const { return m_Match; }
+    void SetMatchWidthOrHeight(float match);  // clamped to 0..1
+    // Root canvases draw in ascending order; equal orders keep creation order.
+    int SortingOrder() const { return m_SortingOrder; }
+    void SetSortingOrder(int order) { m_SortingOrder = order; }
+
+    // Screen pixels per canvas unit (the root's for a nested canvas).
+    float ScaleFactor() const;
+    glm::vec2 Size() const;  // of the root canvas, in canvas units
+    bool IsRoot() const;
+    Canvas* Root();
+    RectTransform& Rect() const;
+
+    // The scale for a screen of that size.
+    static float ScaleFor(const glm::vec2& screenSize, const glm::vec2& reference, float match);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    glm::vec2 m_Reference = kReferenceResolution;
+    float m_Match = 0.5f;
+    int m_SortingOrder = 0;
+    mutable Ref<RectTransform> m_Rect;
+};
+
+}  // namespace eng

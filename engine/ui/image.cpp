@@ -1,0 +1,121 @@
+#include "engine/ui/image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/sprite_atlas.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+// Where a ray from the centre of the square [-1, 1]^2 at `angle` leaves it.
+glm::vec2 SquareEdge(float angle) {
+    const glm::vec2 d(std::cos(angle), std::sin(angle));
+    return d / std::max(std::abs(d.x), std::abs(d.y));
+}
+
+}  // namespace
+
+void Image::SetSprite(const SpriteRef& sprite) {
+    if (sprite == m_Sprite) return;
+    m_Sprite = sprite;
+    m_CellResolved = false;  // painted when first drawn, so headless runs paint nothing
+}
+
+void Image::SetFillAmount(float amount) {
+    m_FillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+}
+
+void Image::Fill(UIMeshWriter& out, const RectFrame& frame) {
+    SpriteAtlas& atlas = SpriteAtlas::Shared();
+    if (!m_CellResolved) {
+        m_Cell = atlas.Acquire(m_Sprite.name);
+        m_CellResolved = true;
+    }
+    const glm::vec4 uv = m_Cell >= 0 ? atlas.UVRect(m_Cell) : atlas.WhiteUV();
+    const glm::vec2 uvMin(uv.x, uv.y), uvMax(uv.z, uv.w);
+
+    UIRect rect = frame.LocalRect();
+    if (m_PreserveAspect && m_Cell >= 0) {
+        // Icons are square: the largest centred square.
+        const float side = std::min(rect.Width(), rect.Height());
+        const glm::vec2 c = rect.Center();
+        rect = {c - side * 0.5f, c + side * 0.5f};
+    }
+
+    if (m_Type == ImageType::Simple || m_FillAmount >= 1.0f) {
+        out.Quad(rect, uvMin, uvMax, Color(), UIPage::Icons);
+        return;
+    }
+    if (m_FillAmount <= 0.0f) return;
+
+    const float a = m_FillAmount;
+    UIRect part = rect;
+    glm::vec2 pMin = uvMin, pMax = uvMax;
+    switch (m_FillMethod) {
+        case FillMethod::Horizontal:
+            if (m_FillOrigin == FillOrigin::Right) {
+                part.min.x = rect.max.x - rect.Width() * a;
+                pMin.x = uvMax.x - (uvMax.x - uvMin.x) * a;
+            } else {
+                part.max.x = rect.min.x + rect.Width() * a;
+                pMax.x = uvMin.x + (uvMax.x - uvMin.x) * a;
+            }
+            break;
+        case FillMethod::Vertical:
+            if (m_FillOrigin == FillOrigin::Top) {
+                part.min.y = rect.max.y - rect.Height() * a;
+                pMin.y = uvMax.y - (uvMax.y - uvMin.y) * a;
+            } else {
+                part.max.y = rect.min.y + rect.Height() * a;
+                pMax.y = uvMin.y + (uvMax.y - uvMin.y) * a;
+            }
+            break;
+        case FillMethod::Radial360:
+            FillRadial(out, rect, uvMin, uvMax);
+            return;
+    }
+    out.Quad(part, pMin, pMax, Color(), UIPage::Icons);
+}
+
+void Image::FillRadial(UIMeshWriter& out, const UIRect& rect, const glm::vec2& uvMin,
+                       const glm::vec2& uvMax) {
+    static constexpr float kStart[4] = {-0.5f * kPi, 0.0f, 0.5f * kPi, kPi};  // bottom, right, top, left
+    const float start = kStart[static_cast<int>(m_FillOrigin) & 3];
+    const float dir = m_Clockwise ? -1.0f : 1.0f;
+    const float sweep = m_FillAmount * 2.0f * kPi;
+
+    // Corners the sweep passes, by their angle from the start along it.
+    float corners[4];
+    for (int i = 0; i < 4; ++i) {
+        const float cornerAngle = (0.25f + 0.5f * static_cast<float>(i)) * kPi;
+        float from = dir * (cornerAngle - start);
+        from = std::fmod(from, 2.0f * kPi);
+        if (from < 0.0f) from += 2.0f * kPi;
+        corners[i] = from;
+    }
+    std::sort(corners, corners + 4);
+
+    glm::vec2 points[UIMeshWriter::kMaxFan];
+    int count = 0;
+    points[count++] = glm::vec2(0.0f);
+    points[count++] = SquareEdge(start);
+    for (float from : corners)
+        if (from > 0.0f && from < sweep) points[count++] = SquareEdge(start + dir * from);
+    points[count++] = SquareEdge(start + dir * sweep);
+
+    const glm::vec2 center = rect.Center();
+    const glm::vec2 half = rect.Size() * 0.5f;
+    glm::vec2 local[UIMeshWriter::kMaxFan];
+    glm::vec2 uvs[UIMeshWriter::kMaxFan];
+    for (int i = 0; i < count; ++i) {
+        local[i] = center + points[i] * half;
+        uvs[i] = uvMin + (uvMax - uvMin) * (points[i] + 1.0f) * 0.5f;
+    }
+    out.Fan(local, uvs, count, Color(), UIPage::Icons);
+}
+
+}  // namespace eng

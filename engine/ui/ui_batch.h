@@ -1,0 +1,44 @@
+#pragma once
+// The geometry of one frame's UI: every image and glyph as triangles in
+// screen pixels, in drawing order, for one indexed draw. Each vertex names
+// the atlas it samples (icons or glyphs), so the whole UI draws with both
+// atlases bound and no state change. The buffers only grow.
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+namespace eng {
+
+enum class UIPage : uint8_t { Icons = 0, Glyphs = 1 };
+
+struct UIVertex {
+    glm::vec2 position;  // pixels from the bottom-left corner
+    glm::vec2 uv;
+    glm::vec4 color;
+    float page;  // a UIPage
+};
+
+class UIBatch {
+public:
+    void Clear();
+    // A quad from its four corners (bottom-left, top-left, top-right, bottom-right).
+    void AddQuad(const glm::vec2 (&corners)[4], const glm::vec2& uvMin, const glm::vec2& uvMax,
+                 const glm::vec4& color, UIPage page);
+    // A polygon that every other point sees from the first (convex, or a
+    // pie slice from its centre), as a fan of triangles around that point.
+    void AddFan(const glm::vec2* positions, const glm::vec2* uvs, int count, const glm::vec4& color,
+                UIPage page);
+
+    const std::vector<UIVertex>& Vertices() const { return m_Vertices; }
+    const std::vector<uint32_t>& Indices() const { return m_Indices; }
+    size_t TriangleCount() const { return m_Indices.size() / 3; }
+    bool Empty() const { return m_Indices.empty(); }
+
+private:
+    std::vector<UIVertex> m_Vertices;
+    std::vector<uint32_t> m_Indices;
+};
+
+}  // namespace eng

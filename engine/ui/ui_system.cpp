@@ -1,0 +1,62 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+
+namespace eng {
+
+UISystem::UISystem(World& world) : m_World(world), m_Events(*this) {}
+
+UISystem::~UISystem() = default;
+
+UISystem* UISystem::Of(World& world) {
+    return world.FindSystem<UISystem>();
+}
+
+UISystem& UISystem::Install(World& world) {
+    if (UISystem* ui = Of(world)) return *ui;
+    UISystem& ui = world.AddSystem<UISystem>(world);
+    std::vector<Canvas*> existing;
+    world.FindObjectsOfType(existing);
+    for (Canvas* c : existing)
+        if (c->IsActiveAndEnabled()) ui.Register(*c);
+    return ui;
+}
+
+void UISystem::Register(Canvas& canvas) {
+    if (std::find(m_Canvases.begin(), m_Canvases.end(), &canvas) == m_Canvases.end())
+        m_Canvases.push_back(&canvas);
+}
+
+void UISystem::Unregister(Canvas& canvas) {
+    std::erase(m_Canvases, &canvas);
+}
+
+std::span<Canvas* const> UISystem::RootCanvases() const {
+    m_Roots.clear();
+    for (Canvas* c : m_Canvases)
+        if (!c->IsDestroyed() && c->IsActiveAndEnabled() && c->IsRoot()) m_Roots.push_back(c);
+    // Insertion sort: stable, and a handful of canvases needs no buffer.
+    for (size_t i = 1; i < m_Roots.size(); ++i)
+        for (size_t j = i; j > 0 && m_Roots[j - 1]->SortingOrder() > m_Roots[j]->SortingOrder(); --j)
+            std::swap(m_Roots[j - 1], m_Roots[j]);
+    return m_Roots;
+}
+
+void UISystem::BuildFrame() {
+    m_Renderer.Build(RootCanvases());
+}
+
+void UISystem::OnFrameBegin() {
+    m_Events.DispatchPending();
+}
+
+void UISystem::OnAfterLateUpdate() {
+    BuildFrame();
+    m_Renderer.Draw(Screen::Width(), Screen::Height());
+}
+
+}  // namespace eng
