@@ -1,0 +1,101 @@
+#include "game/ui/screens_controller.h"
+
+#include <algorithm>
+
+#include "engine/core/transform.h"
+
+namespace {
+
+float LayerKey(const GUIScreen& screen) {
+    return static_cast<float>(screen.OffsetZ()) / 100.0f + static_cast<float>(screen.ScreenLayer());
+}
+
+}  // namespace
+
+void ScreensController::Awake() {
+    RegisterInstance();
+    screens = currentScreens;
+}
+
+void ScreensController::Start() {
+    // Without Hide: nothing was shown, so nothing is told it is hidden.
+    for (const eng::Ref<GUIScreen>& screen : screens)
+        if (GUIScreen* s = screen.Get()) s->GetGameObject().SetActive(false);
+}
+
+void ScreensController::OnDestroy() {
+    UnregisterInstance();
+}
+
+GUIScreen* ScreensController::FoundScreen(std::type_index typeScreen) {
+    for (const eng::Ref<GUIScreen>& screen : screens) {
+        GUIScreen* s = screen.Get();
+        if (s && std::type_index(typeid(*s)) == typeScreen) return s;
+    }
+    return nullptr;
+}
+
+void ScreensController::ShowScreen(GUIScreen* screen, bool hideAll) {
+    if (!screen) return;
+    if (hideAll) {
+        // Already hidden ones too, so every other screen gets its OnHide. A
+        // copy, since an OnHide may show or hide screens (and sort the list).
+        const std::vector<eng::Ref<GUIScreen>> all = screens;
+        for (const eng::Ref<GUIScreen>& other : all) {
+            GUIScreen* s = other.Get();
+            if (s && typeid(*s) != typeid(*screen)) s->Hide();
+        }
+        screenStack.clear();
+    }
+    screen->Show();
+    SortByLayer();
+}
+
+void ScreensController::PushScreen(GUIScreen* screen, bool isPopup) {
+    if (!screen) return;
+    if (!isPopup) {
+        const std::vector<eng::Ref<GUIScreen>> below = screenStack;
+        for (const eng::Ref<GUIScreen>& b : below)
+            if (GUIScreen* s = b.Get()) s->Hide();
+    }
+    screen->Show();
+    screenStack.emplace_back(screen);
+    int32_t offset = 0;
+    for (auto it = screenStack.rbegin(); it != screenStack.rend(); ++it, --offset)
+        if (GUIScreen* s = it->Get()) s->SetOffsetZ(offset);
+    SortByLayer();
+}
+
+void ScreensController::PopScreen() {
+    if (screenStack.empty()) return;
+    GUIScreen* top = screenStack.back().Get();
+    screenStack.pop_back();
+    if (top) top->Hide();
+    if (!screenStack.empty())
+        if (GUIScreen* next = screenStack.back().Get()) next->Show();
+    SortByLayer();
+}
+
+GUIScreen* ScreensController::GetTopPopupScreen() {
+    return screenStack.empty() ? nullptr : screenStack.back().Get();
+}
+
+void ScreensController::HideAll() {
+    const std::vector<eng::Ref<GUIScreen>> all = screens;
+    for (const eng::Ref<GUIScreen>& screen : all)
+        if (GUIScreen* s = screen.Get()) s->Hide();
+    screenStack.clear();
+    SortByLayer();
+}
+
+void ScreensController::SortByLayer() {
+    // Screens gone with their scene sort first and are skipped below.
+    std::sort(screens.begin(), screens.end(), [](const eng::Ref<GUIScreen>& a, const eng::Ref<GUIScreen>& b) {
+        const GUIScreen* sa = a.Get();
+        const GUIScreen* sb = b.Get();
+        if (!sa || !sb) return !sa && sb;
+        return LayerKey(*sa) < LayerKey(*sb);
+    });
+    for (size_t i = 0; i < screens.size(); ++i)
+        if (GUIScreen* s = screens[i].Get()) s->GetTransform().SetSiblingIndex(static_cast<int>(i));
+}
