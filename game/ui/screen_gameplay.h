@@ -1,0 +1,55 @@
+#pragma once
+// The gameplay screen: the HUD's touch buttons. Buttons that open panels
+// check the game controller's guard first; the hook and attack buttons reach
+// the game as input actions, so this screen only shows and hides them.
+#include "engine/core/object.h"
+#include "engine/tween/tween_handle.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/ui/gameplay_links.h"
+#include "game/ui/gui_screen.h"
+
+namespace Tarnwick {
+
+class ScreenGameplay : public GUIScreen {
+public:
+    static constexpr float kChestSlide = 230.0f;  // the chest button shows this far right of its rest
+    static constexpr float kChestSlideSeconds = 0.6f;
+
+    eng::Ref<eng::Button> btnCraft, btnInventory, btnBuild, btnCancelBuild, btnRotate, btnTake, btnHook,
+        btnMission, btnInteract, btnAttack, btnChest, btnSettings;
+    eng::Ref<eng::RectTransform> rectBtnChest;
+
+    GameplayLinks links;
+
+    eng::Button* BtnTake() const { return btnTake.Get(); }
+    eng::Button* BtnInteract() const { return btnInteract.Get(); }
+
+    void ShowInventory();
+    void ShowCraft();
+    void BtnBuild();
+    void BtnTakeItem();
+    void BtnInteractItem();
+    void BtnCancelBuild();
+    void BtnRotate();
+    void ShowMission();
+    void ShowChestSupply();
+    void BtnSettings();
+
+    void ShowBuildBtns(bool isActive);
+    void ShowBtnsInventory(bool isActive);
+    void ShowChestBtn(bool isShow);
+    void ShowChest();
+
+    void Start() override;
+
+private:
+    bool CanSelect() const { return !links.checkCanSelect || links.checkCanSelect(); }
+    void Listen(const eng::Ref<eng::Button>& button, void (ScreenGameplay::*action)());
+
+    float m_ChestRestX = 0.0f;  // where the chest button waits, hidden; taken at the first change
+    bool m_HasChestRest = false;
+    eng::TweenHandle m_ChestSlide;
+};
+
+}  // namespace Tarnwick
