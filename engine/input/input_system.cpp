@@ -31,6 +31,7 @@ InputSystem* InputSystem::Current() {
 
 void InputSystem::FeedEvent(const InputEvent& event) {
     m_Queue.push_back(event);
+    if (m_Observer) m_Observer(event);
 }
 
 void InputSystem::WriteVirtualControl(const ControlPath& control, glm::vec2 value) {

@@ -7,6 +7,7 @@
 // The platform feeds SDL events through SdlInputBridge; scripts and tests
 // feed the same InputEvents directly.
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
 
     // Queued until the next frame begins.
     void FeedEvent(const InputEvent& event);
+    // Sees every event as it is fed (the platform routes pointers to the UI
+    // from here, so scripts and SDL reach the UI the same way).
+    void SetEventObserver(std::function<void(const InputEvent&)> observer) { m_Observer = std::move(observer); }
     // What an on-screen control writes; also queued.
     void WriteVirtualControl(const ControlPath& control, glm::vec2 value);
 
@@ -76,6 +80,7 @@ private:
     bool m_ActionsHaveHoles = false;
     uint64_t m_UpdateCount = 0;
     bool m_CursorLocked = false;
+    std::function<void(const InputEvent&)> m_Observer;
 };
 
 }  // namespace eng

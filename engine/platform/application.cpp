@@ -15,11 +15,13 @@
 #include "engine/platform/options.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/store_system.h"
+#include "engine/platform/ui_commands.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/store/data_directory.h"
 #include "engine/store/key_value_store.h"
 #include "engine/store/prefs.h"
+#include "engine/ui/ui_system.h"
 
 namespace eng {
 
@@ -92,6 +94,7 @@ int RunApplication(int argc, char** argv, const GameModule& game) {
         EngineSystems systems = InstallEngineSystems(world, platform ? &platform->GetWindow() : nullptr);
         if (platform) platform->ConnectInput(*systems.input);
         RegisterInputCommands(console, *systems.input);
+        RegisterUiCommands(console, systems.ui->Events());
         world.AddSystem<StoreSystem>(*store);
 
         GameContext context{world, console, dump, options};

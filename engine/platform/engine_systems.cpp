@@ -1,13 +1,22 @@
 #include "engine/platform/engine_systems.h"
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/pointer_bridge.h"
 #include "engine/render/render_system.h"
+#include "engine/render/window.h"
 #include "engine/tween/tween_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace eng {
+
+EngineSystems::EngineSystems() = default;
+EngineSystems::~EngineSystems() = default;
+EngineSystems::EngineSystems(EngineSystems&&) noexcept = default;
+EngineSystems& EngineSystems::operator=(EngineSystems&&) noexcept = default;
 
 EngineSystems InstallEngineSystems(World& world, Window* window) {
     EngineSystems s;
@@ -18,6 +27,13 @@ EngineSystems InstallEngineSystems(World& world, Window* window) {
     audio.headless = window == nullptr;
     s.audio = &world.AddSystem<AudioSystem>(audio);
     s.render = &world.AddSystem<RenderSystem>(world, window);
+    s.ui = &UISystem::Install(world);  // after rendering: the UI draws over the 3-D view
+    s.pointers = std::make_unique<PointerBridge>(*s.input, s.ui->Events());
+    if (window) {
+        std::string error;
+        if (!s.ui->Renderer().EnableDrawing(window->Target(), error))
+            Log::Error("The UI cannot draw: " + error);
+    }
     if (!window) {
         // Headless frames are simulated: never wait for the clock or a display.
         s.render->SetPresentEnabled(false);

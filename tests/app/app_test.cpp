@@ -104,6 +104,15 @@ TEST_F(AppTest, ScriptEndsTheRunOrFailsWithItsLine) {
     EXPECT_NE(run.output.find("play.script:2: expected /frame == 3, but it is 0"), std::string::npos) << run.output;
 }
 
+TEST_F(AppTest, InputAndUiCommandsReachTheGame) {
+    fs::path script = WriteScript("key press space\nmouse move 5 5\ntouch down 1 100 100\nframes 2\ntouch up 1\n"
+                                  "pad connect\npad stick left 0.5 0\nframes 1\npress btnNowhere\n");
+    GameRun run = RunGame("--headless --script " + script.string() + " " + DataDir());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("play.script:9:"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("btnNowhere"), std::string::npos) << run.output;
+}
+
 TEST_F(AppTest, NoDisplayPointsToHeadless) {
     GameRun run = RunGame("--frames 1 " + DataDir(), "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");
     EXPECT_EQ(run.status, 1) << run.output;
