@@ -176,7 +176,8 @@ void main() {
         float window = smoothstep(0.55, 0.95, -v.y);
         vec3 c = mix(u_UndersideColor * 0.55, u_UndersideColor * 1.25 + u_SunColor * 0.1, window);
         c *= 0.85 + 0.3 * max(dot(-n, -l), 0.0);
-        o_Color = vec4(ApplyFog(c, v_WorldPos), 1.0);
+        // Inside the window what floats on top shows through as a silhouette.
+        o_Color = vec4(ApplyFog(c, v_WorldPos), mix(1.0, 0.6, window));
         return;
     }
     float ndv = clamp(dot(n, v), 0.0, 1.0);
@@ -215,8 +216,9 @@ void main() {
     vec3 dir = normalize(far.xyz / far.w - u_CameraPos);
     vec3 c;
     if (u_Underwater > 0.5) {
-        float up = dir.y * 0.5 + 0.5;
-        c = mix(u_UnderwaterDeep, u_UnderwaterColor * 1.15, smoothstep(0.15, 0.9, up));
+        // Matches the fog at the horizon, darkens into the deep below.
+        c = mix(u_UnderwaterColor, u_UnderwaterDeep, smoothstep(0.0, 0.7, -dir.y));
+        c = mix(c, u_UnderwaterColor * 1.25, smoothstep(0.0, 0.8, dir.y));
     } else {
         c = SkyColor(dir);
         float s = dot(dir, -u_SunDir);

@@ -144,8 +144,12 @@ void GlRenderer::SetCommonUniforms(const GlProgram& p, const CameraView& view, c
                                    const RenderSettings& s, float time) const {
     const Camera& cam = *view.camera;
     float farPlane = cam.FarClipPlane();
-    // The far plane must never show as an edge: fog is complete before it.
-    float fogEnd = std::min(s.fogEnd, farPlane * 0.92f);
+    // A camera that draws the background must never show its far plane as an
+    // edge, so its fog is complete before it; an overlay camera (held items)
+    // keeps the scene's fog.
+    const bool ownsBackground =
+        cam.ClearFlags() == CameraClearFlags::Skybox || cam.ClearFlags() == CameraClearFlags::SolidColor;
+    float fogEnd = ownsBackground ? std::min(s.fogEnd, farPlane * 0.92f) : s.fogEnd;
     float fogStart = std::min(s.fogStart, fogEnd * 0.9f);
     p.Set("u_ViewProj", cam.ViewProjectionMatrix());
     p.Set("u_CameraPos", cam.GetTransform().Position());
@@ -159,7 +163,8 @@ void GlRenderer::SetCommonUniforms(const GlProgram& p, const CameraView& view, c
     p.Set("u_Underwater", view.underwater ? 1.0f : 0.0f);
     p.Set("u_UnderwaterColor", s.underwaterColor);
     p.Set("u_UnderwaterDeep", s.underwaterDeepColor);
-    p.Set("u_UnderwaterVisibility", std::min(s.underwaterVisibility, farPlane * 0.6f));
+    p.Set("u_UnderwaterVisibility",
+          ownsBackground ? std::min(s.underwaterVisibility, farPlane * 0.6f) : s.underwaterVisibility);
     p.Set("u_WaterLevel", view.waterLevel);
     p.Set("u_Time", time);
 }

@@ -11,9 +11,10 @@ namespace eng {
 namespace {
 std::atomic<uint64_t> g_NextId{1};
 std::mutex g_ReleasedMutex;
+// Never destroyed: meshes held by other statics may die after it would.
 std::vector<uint64_t>& Released() {
-    static std::vector<uint64_t> ids;
-    return ids;
+    static auto* ids = new std::vector<uint64_t>();
+    return *ids;
 }
 }  // namespace
 

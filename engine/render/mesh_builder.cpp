@@ -157,13 +157,13 @@ void MeshBuilder::Cylinder(const glm::vec3& center, float radiusBottom, float ra
 }
 
 void MeshBuilder::Rod(const glm::vec3& from, const glm::vec3& to, float radius, int segments,
-                      const glm::vec4& color) {
+                      const glm::vec4& color, float radiusTo) {
     glm::vec3 d = to - from;
     float len = glm::length(d);
     if (!(len > 1e-6f)) return;
     glm::quat q = FromToRotation(glm::vec3(0.0f, 1.0f, 0.0f), d);
     Push(glm::translate(glm::mat4(1.0f), (from + to) * 0.5f) * glm::mat4_cast(q));
-    Cylinder(glm::vec3(0.0f), radius, radius, len, segments, color);
+    Cylinder(glm::vec3(0.0f), radius, radiusTo < 0.0f ? radius : radiusTo, len, segments, color);
     Pop();
 }
 
@@ -324,6 +324,10 @@ void MeshBuilder::Wobble(float amount, uint32_t seed) {
         glm::vec3 o(HashPosition(p, seed), HashPosition(p, seed + 1), HashPosition(p, seed + 2));
         p += (o * 2.0f - 1.0f) * amount;
     }
+}
+
+void MeshBuilder::FlattenAbove(float y) {
+    for (glm::vec3& p : m_Positions) p.y = std::min(p.y, y);
 }
 
 std::shared_ptr<Mesh> MeshBuilder::Build(std::string name) const {

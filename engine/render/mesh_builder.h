@@ -61,8 +61,10 @@ public:
     // Along local +Y from center - height/2 to center + height/2; segments >= 3.
     void Cylinder(const glm::vec3& center, float radiusBottom, float radiusTop, float height, int segments,
                   const glm::vec4& color, const glm::vec3& eulerDegrees = glm::vec3(0.0f), bool caps = true);
-    // Between two points, like a stick or a rope segment.
-    void Rod(const glm::vec3& from, const glm::vec3& to, float radius, int segments, const glm::vec4& color);
+    // Between two points, like a stick or a rope segment; a negative
+    // radiusTo keeps the radius constant.
+    void Rod(const glm::vec3& from, const glm::vec3& to, float radius, int segments, const glm::vec4& color,
+             float radiusTo = -1.0f);
     // Low-poly sphere from an icosahedron (subdivisions 0..3), stretched by radii.
     void Sphere(const glm::vec3& center, const glm::vec3& radii, int subdivisions, const glm::vec4& color,
                 const glm::vec3& eulerDegrees = glm::vec3(0.0f));
@@ -84,6 +86,8 @@ public:
     // Moves every vertex by a smooth pseudo-random offset that depends only on
     // its position, so faces stay joined; then recomputes the face normals.
     void Wobble(float amount, uint32_t seed);
+    // Presses everything above `y` down onto that height (a flat deck or lid).
+    void FlattenAbove(float y);
 
     size_t TriangleCount() const { return m_Positions.size() / 3; }
     std::shared_ptr<Mesh> Build(std::string name) const;

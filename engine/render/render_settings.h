@@ -7,8 +7,8 @@ namespace eng {
 
 struct RenderSettings {
     // Hemisphere ambient: faces pointing up get the sky colour, down the ground colour.
-    glm::vec3 ambientSky{0.52f, 0.62f, 0.76f};
-    glm::vec3 ambientGround{0.30f, 0.30f, 0.27f};
+    glm::vec3 ambientSky{0.44f, 0.50f, 0.60f};
+    glm::vec3 ambientGround{0.30f, 0.28f, 0.25f};
 
     bool fog = true;
     glm::vec3 fogColor{0.74f, 0.86f, 0.93f};
@@ -22,8 +22,8 @@ struct RenderSettings {
 
     // Below the surface the scene fades into this colour within `underwaterVisibility`.
     float waterLevel = 0.0f;
-    glm::vec3 underwaterColor{0.06f, 0.36f, 0.40f};
-    glm::vec3 underwaterDeepColor{0.01f, 0.10f, 0.16f};
+    glm::vec3 underwaterColor{0.08f, 0.42f, 0.46f};
+    glm::vec3 underwaterDeepColor{0.02f, 0.14f, 0.22f};
     float underwaterVisibility = 32.0f;
 
     // Used when no directional light is enabled.

@@ -12,9 +12,10 @@ namespace eng {
 namespace {
 std::atomic<uint64_t> g_NextId{1};
 std::mutex g_ReleasedMutex;
+// Never destroyed: textures held by other statics may die after it would.
 std::vector<uint64_t>& Released() {
-    static std::vector<uint64_t> ids;
-    return ids;
+    static auto* ids = new std::vector<uint64_t>();
+    return *ids;
 }
 uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
