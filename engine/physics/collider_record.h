@@ -54,6 +54,7 @@ struct ColliderRecord {
     ~ColliderRecord();
 
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;  // the collider's, kept at hand for the per-step sync
     ColliderRole role = ColliderRole::Static;
     ShapeDims dims;  // kind is the effective one (a mesh on a body is a hull)
     std::unique_ptr<btCollisionShape> shape;
@@ -77,7 +78,8 @@ struct BodyRecord {
     ~BodyRecord();
 
     Rigidbody* component = nullptr;
-    std::unique_ptr<btCollisionShape> shape;  // compound of the parts, or empty
+    // Compound of the parts, or empty; none when the body is its one part.
+    std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderRecord*> parts;   // index = compound child index
     std::vector<ColliderRecord*> riders;  // triggers moving with the body
@@ -91,6 +93,7 @@ struct BodyRecord {
     glm::quat moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
     int syncedLayer = -1;
     glm::vec3 syncedScale{0.0f};
+    float dampedDrag = -1.0f, dampedAngularDrag = -1.0f, dampedStep = 0.0f;  // what the damping was set for
     glm::vec3 lastWrittenPosition{0.0f};
     glm::quat lastWrittenRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool dirty = false;  // parts changed: out of the world until rebuilt

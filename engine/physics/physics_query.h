@@ -34,8 +34,12 @@ void ForEachLeaf(btCollisionObject* object, Fn&& fn) {
         fn(Leaf{c, object->getWorldTransform(), object});
     } else if (BodyRecord* b = BodyOf(object)) {
         if (b->parts.empty()) return;
-        const auto& compound = static_cast<const btCompoundShape&>(*b->shape);
         const btTransform& bodyPose = b->body->getWorldTransform();
+        if (!b->shape) {
+            fn(Leaf{b->parts[0], bodyPose, object});
+            return;
+        }
+        const auto& compound = static_cast<const btCompoundShape&>(*b->shape);
         for (int i = 0; i < compound.getNumChildShapes(); ++i)
             fn(Leaf{b->parts[size_t(i)], bodyPose * compound.getChildTransform(i), object});
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
@@ -47,6 +48,11 @@ float DampingFor(float drag, float dt) {
 
 btTransform PivotOf(const Transform& t) {
     return MakeTransform(t.Position(), t.Rotation());
+}
+
+// Bitwise: a pose written back and read again compares equal.
+bool SameMatrix(const glm::mat4& a, const glm::mat4& b) {
+    return std::memcmp(&a, &b, sizeof(glm::mat4)) == 0;
 }
 
 bool Finite(const glm::vec3& v) {
@@ -145,7 +151,9 @@ bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) cons
 void PhysicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
     if (!m_Filter->SetIgnored(a, b, ignore)) return;
     FlushDirtyBodies();
-    if (ColliderRecord* r = a.m_Record) {
+    for (const Collider* c : {&a, &b}) {
+        ColliderRecord* r = c->m_Record;
+        if (!r || c->m_Physics != this) continue;
         btCollisionObject* object = r->object ? r->object.get() : (r->body ? r->body->body.get() : nullptr);
         if (object) m_Scene->RefreshPairs(*object);
     }
@@ -252,6 +260,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     auto owned = std::make_unique<ColliderRecord>();
     ColliderRecord& r = *owned;
     r.collider = &collider;
+    r.transform = &collider.GetTransform();
     r.index = m_Colliders.size();
     m_World = &collider.GetWorld();
     m_Colliders.push_back(std::move(owned));
@@ -439,6 +448,7 @@ void PhysicsWorld::TakeBodyOutOfWorld(BodyRecord& b) {
 void PhysicsWorld::BuildBody(BodyRecord& b) {
     TakeBodyOutOfWorld(b);
     b.dirty = false;
+    b.dampedDrag = b.dampedAngularDrag = -1.0f;  // a new Bullet body starts undamped
     Rigidbody& rb = *b.component;
     Transform& t = rb.GetTransform();
     const btTransform pivot = PivotOf(t);
@@ -446,16 +456,24 @@ void PhysicsWorld::BuildBody(BodyRecord& b) {
     const float mass = rb.Mass();
     btVector3 inertia(0, 0, 0);
     b.principal.setIdentity();
+    const glm::mat4 bodyInverse = glm::affineInverse(t.LocalToWorldMatrix());
     if (b.parts.empty()) {
         // A body without colliders still falls; it touches nothing.
         b.shape = std::make_unique<btEmptyShape>();
         inertia = btVector3(1, 1, 1) * (mass / 6.0f);
+    } else if (b.parts.size() == 1) {
+        // One shape needs no compound: the body frame is the shape's frame.
+        ColliderRecord& part = *b.parts[0];
+        BuildShape(part, dynamic);
+        part.childIndex = 0;
+        part.relativeToBody = bodyInverse * part.collider->GetTransform().LocalToWorldMatrix();
+        b.principal = pivot.inverse() * ShapeWorldPose(*part.collider);
+        part.shape->calculateLocalInertia(mass, inertia);
     } else {
         auto compound = std::make_unique<btCompoundShape>(false, int(b.parts.size()));
         const btTransform toPivot = pivot.inverse();
         std::vector<btScalar> masses(b.parts.size());
         float volume = 0.0f;
-        const glm::mat4 bodyInverse = glm::affineInverse(t.LocalToWorldMatrix());
         for (size_t i = 0; i < b.parts.size(); ++i) {
             ColliderRecord& part = *b.parts[i];
             BuildShape(part, dynamic);
@@ -473,7 +491,8 @@ void PhysicsWorld::BuildBody(BodyRecord& b) {
         compound->recalculateLocalAabb();
         b.shape = std::move(compound);
     }
-    btRigidBody::btRigidBodyConstructionInfo info(dynamic ? mass : 0.0f, nullptr, b.shape.get(),
+    btCollisionShape* shape = b.shape ? b.shape.get() : b.parts[0]->shape.get();
+    btRigidBody::btRigidBodyConstructionInfo info(dynamic ? mass : 0.0f, nullptr, shape,
                                                   dynamic ? inertia : btVector3(0, 0, 0));
     info.m_friction = kFriction;
     b.body = std::make_unique<btRigidBody>(info);
@@ -540,7 +559,8 @@ void PhysicsWorld::SyncTransforms() {
     SyncColliders();
     for (auto& b : m_Bodies) {
         if (!b->body || b->dirty) continue;
-        if (b->component->GetTransform().LocalToWorldMatrix() != b->writtenMatrix) TeleportBody(*b);
+        if (!SameMatrix(b->component->GetTransform().LocalToWorldMatrix(), b->writtenMatrix))
+            TeleportBody(*b);
     }
     FlushDirtyBodies();
 }
@@ -553,8 +573,6 @@ void PhysicsWorld::Step(float dt) {
     FlushDirtyBodies();
     m_Scene->World().stepSimulation(dt, 0);
     WriteBodies();
-    // Queries until the next step must see where the bodies went.
-    m_Scene->World().updateAabbs();
     m_Triggers->Update(m_Scene->Dispatcher());
 }
 
@@ -562,7 +580,7 @@ void PhysicsWorld::SyncColliders() {
     for (size_t i = 0; i < m_Colliders.size(); ++i) {
         ColliderRecord& r = *m_Colliders[i];
         Collider& c = *r.collider;
-        const Transform& t = c.GetTransform();
+        const Transform& t = *r.transform;
         if (t.Parent() != r.syncedParent) {
             r.syncedParent = t.Parent();
             Rigidbody* now = BodyFor(c);
@@ -573,7 +591,7 @@ void PhysicsWorld::SyncColliders() {
             }
         }
         if (r.role == ColliderRole::BodyPart) continue;  // moves with its body
-        int layer = c.GetGameObject().Layer();
+        int layer = t.GetGameObject().Layer();
         if (layer != r.syncedLayer) {
             r.syncedLayer = layer;
             m_Scene->RefreshPairs(*r.object);
@@ -583,7 +601,7 @@ void PhysicsWorld::SyncColliders() {
             continue;
         }
         const glm::mat4& m = t.LocalToWorldMatrix();
-        bool moved = m != r.syncedMatrix;
+        bool moved = !SameMatrix(m, r.syncedMatrix);
         if (moved && t.LossyScale() != r.syncedScale) {
             Detach(r);
             Attach(r);
@@ -624,7 +642,7 @@ void PhysicsWorld::SyncColliders() {
 
 void PhysicsWorld::SyncController(ColliderRecord& r) {
     const glm::mat4& m = r.collider->GetTransform().LocalToWorldMatrix();
-    if (m == r.syncedMatrix) return;
+    if (SameMatrix(m, r.syncedMatrix)) return;
     r.syncedMatrix = m;
     btTransform pose = ShapeWorldPose(*r.collider);
     r.object->setWorldTransform(pose);
@@ -656,7 +674,7 @@ void PhysicsWorld::SyncBodies(float dt) {
             m_Scene->RefreshPairs(body);
         }
         const glm::mat4& m = t.LocalToWorldMatrix();
-        if (m != b.writtenMatrix) {
+        if (!SameMatrix(m, b.writtenMatrix)) {
             if (t.LossyScale() != b.syncedScale) {
                 MarkBodyDirty(b);
                 continue;
@@ -665,11 +683,11 @@ void PhysicsWorld::SyncBodies(float dt) {
         }
         // A part on a child object moved against the body: new compound.
         bool partsMoved = false;
-        const glm::mat4 bodyInverse = glm::affineInverse(m);
         for (ColliderRecord* part : b.parts) {
             const Transform& pt = part->collider->GetTransform();
             if (&pt == &t) continue;
-            if (bodyInverse * pt.LocalToWorldMatrix() != part->relativeToBody) partsMoved = true;
+            if (!SameMatrix(glm::affineInverse(m) * pt.LocalToWorldMatrix(), part->relativeToBody))
+                partsMoved = true;
         }
         if (partsMoved) {
             MarkBodyDirty(b);
@@ -689,7 +707,12 @@ void PhysicsWorld::SyncBodies(float dt) {
             }
             b.hasMovePosition = b.hasMoveRotation = false;
         }
-        body.setDamping(DampingFor(rb.Drag(), dt), DampingFor(rb.AngularDrag(), dt));
+        if (rb.Drag() != b.dampedDrag || rb.AngularDrag() != b.dampedAngularDrag || dt != b.dampedStep) {
+            b.dampedDrag = rb.Drag();
+            b.dampedAngularDrag = rb.AngularDrag();
+            b.dampedStep = dt;
+            body.setDamping(DampingFor(rb.Drag(), dt), DampingFor(rb.AngularDrag(), dt));
+        }
         b.previousPosition = b.currentPosition;
         b.previousRotation = b.currentRotation;
     }
@@ -725,6 +748,8 @@ void PhysicsWorld::WriteBodies() {
         b.currentPosition = PositionOf(pivot);
         b.currentRotation = RotationOf(pivot);
         WriteBodyPose(b, b.currentPosition, b.currentRotation);
+        // Queries until the next step must see where the body went.
+        m_Scene->World().updateSingleAabb(&body);
     }
 }
 
@@ -737,7 +762,7 @@ void PhysicsWorld::OnAfterUpdate() {
         if (!b.body || b.dirty || rb.Interpolation() != RigidbodyInterpolation::Interpolate ||
             rb.IsKinematic())
             continue;
-        if (rb.GetTransform().LocalToWorldMatrix() != b.writtenMatrix) {
+        if (!SameMatrix(rb.GetTransform().LocalToWorldMatrix(), b.writtenMatrix)) {
             TeleportBody(b);  // moved by hand since the step
             continue;
         }

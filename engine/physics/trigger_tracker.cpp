@@ -17,9 +17,11 @@ namespace {
 // The collider a contact point belongs to on one side of a manifold.
 Collider* ColliderAt(const btCollisionObject* object, int childIndex) {
     if (ColliderRecord* c = ColliderOf(object)) return c->collider;
-    if (BodyRecord* b = BodyOf(object))
+    if (BodyRecord* b = BodyOf(object)) {
+        if (b->parts.size() == 1 && !b->shape) return b->parts[0]->collider;  // no compound, no index
         if (childIndex >= 0 && size_t(childIndex) < b->parts.size())
             return b->parts[size_t(childIndex)]->collider;
+    }
     return nullptr;
 }
 
