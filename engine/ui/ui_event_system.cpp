@@ -1,6 +1,7 @@
 #include "engine/ui/ui_event_system.h"
 
 #include <cmath>
+#include <limits>
 
 #include <glm/geometric.hpp>
 
@@ -18,6 +19,7 @@ namespace eng {
 namespace {
 
 constexpr int kMaxHandlersPerObject = 8;
+constexpr int kEveryPointer = std::numeric_limits<int>::min();  // a queued CancelAll
 constexpr size_t kQueueCapacity = 64;
 
 bool Receives(const Component& c) {
@@ -85,8 +87,7 @@ void UIEventSystem::DispatchPending() {
 }
 
 void UIEventSystem::CancelAll() {
-    for (size_t i = 0; i < m_Pointers.size(); ++i)
-        if (m_InUse[i]) Cancel(m_Pointers[i]);
+    m_Queue.push_back({kEveryPointer, PointerPhase::Cancel, glm::vec2(0.0f)});
 }
 
 Graphic* UIEventSystem::Raycast(const glm::vec2& screenPoint) const {
@@ -131,6 +132,11 @@ int UIEventSystem::PressedPointerCount() const {
 }
 
 void UIEventSystem::Process(const Pending& e) {
+    if (e.pointerId == kEveryPointer) {
+        for (size_t i = 0; i < m_Pointers.size(); ++i)
+            if (m_InUse[i]) Cancel(m_Pointers[i]);
+        return;
+    }
     if (e.phase == PointerPhase::Down) {
         if (PointerEventData* held = Slot(e.pointerId, false)) {
             Move(*held, e.position);  // a second down of a held pointer is a move

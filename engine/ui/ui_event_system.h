@@ -37,7 +37,8 @@ public:
     void FeedPointer(int pointerId, PointerPhase phase, const glm::vec2& screenPosition);
     void DispatchPending();
     size_t PendingCount() const { return m_Queue.size(); }
-    // Ends every pressed pointer without clicks or drops (focus lost).
+    // Ends every pressed pointer without clicks or drops (focus lost), in
+    // turn with the events fed before it.
     void CancelAll();
 
     float DragThreshold() const { return m_DragThreshold; }

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/render_system.h"
 #include "engine/render/screen.h"
+#include "engine/render/window.h"
 #include "engine/ui/canvas.h"
 
 namespace eng {
@@ -50,13 +53,31 @@ void UISystem::BuildFrame() {
     m_Renderer.Build(RootCanvases());
 }
 
+bool UISystem::TryAttachRenderer() {
+    RenderSystem* render = RenderSystem::Of(m_World);
+    if (!render) return true;  // may come later
+    Window* window = render->GetWindow();
+    if (!render->HasGpu() || !window) return false;
+    std::string error;
+    if (!m_Renderer.Drawing() && !m_Renderer.EnableDrawing(window->Target(), error)) {
+        Log::Error("The UI cannot draw: " + error);
+        return false;
+    }
+    render->SetOverlay([this] {
+        BuildFrame();
+        m_Renderer.Draw(Screen::Width(), Screen::Height());
+    });
+    m_InOverlay = true;
+    return false;
+}
+
 void UISystem::OnFrameBegin() {
+    if (m_LookForRenderer) m_LookForRenderer = TryAttachRenderer();
     m_Events.DispatchPending();
 }
 
 void UISystem::OnAfterLateUpdate() {
-    BuildFrame();
-    m_Renderer.Draw(Screen::Width(), Screen::Height());
+    if (!m_InOverlay) BuildFrame();
 }
 
 }  // namespace eng

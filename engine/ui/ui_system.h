@@ -1,9 +1,10 @@
 #pragma once
 // The world's UI: the enabled canvases, the pointer event system and the
 // renderer. At the start of each frame it dispatches the pointer events fed
-// since the last one; after LateUpdate it lays out the canvases and builds
-// the frame's batch, and draws it when drawing is on (add the UI system after
-// the render system so the UI lands on top of the 3-D view).
+// since the last one. When the world's render system has a window, the UI
+// lays out and draws in its overlay, right after the cameras, so it lands on
+// top of the 3-D view and in screenshots; otherwise (headless) it lays out
+// and builds the same batch after LateUpdate without drawing.
 #include <memory>
 #include <span>
 #include <vector>
@@ -36,6 +37,7 @@ public:
 
     UIEventSystem& Events() { return m_Events; }
     UIRenderer& Renderer() { return m_Renderer; }
+    bool DrawsInRenderOverlay() const { return m_InOverlay; }
     World& GetWorld() const { return m_World; }
 
     // Lays out and builds the batch now (the frame does it after LateUpdate).
@@ -45,11 +47,16 @@ public:
     void OnAfterLateUpdate() override;
 
 private:
+    // Takes the render system's overlay once one is there; false to stop looking.
+    bool TryAttachRenderer();
+
     World& m_World;
     std::vector<Canvas*> m_Canvases;
     mutable std::vector<Canvas*> m_Roots;
     UIEventSystem m_Events;
     UIRenderer m_Renderer;
+    bool m_LookForRenderer = true;
+    bool m_InOverlay = false;
 };
 
 }  // namespace eng

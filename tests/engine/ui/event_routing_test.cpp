@@ -144,6 +144,19 @@ TEST_F(Routing, ACancelledPointerEndsWithoutClickOrDrop) {
     EXPECT_EQ(ui->Events().PressedPointerCount(), 0);
 }
 
+// Losing focus cancels what is held, in turn with the events fed before.
+TEST_F(Routing, CancellingEverythingKeepsTheOrderOfEvents) {
+    MakeRecorder("a", {300.0f, 300.0f});
+    MakeRecorder("b", {900.0f, 300.0f});
+    ui->Events().FeedPointer(1, PointerPhase::Down, {300.0f, 300.0f});
+    ui->Events().FeedPointer(2, PointerPhase::Down, {900.0f, 300.0f});
+    ui->Events().CancelAll();
+    ui->Events().FeedPointer(2, PointerPhase::Up, {900.0f, 300.0f});
+    ui->Events().DispatchPending();
+    EXPECT_EQ(log, (Log{"a:down", "b:down", "a:up", "b:up"}));
+    EXPECT_EQ(ui->Events().PressedPointerCount(), 0);
+}
+
 // One finger holds the stick, one turns the view on the look pad, a third
 // presses a button; each pointer's events reach only its own element.
 TEST_F(Routing, SeveralPointersAreRoutedOnTheirOwn) {
