@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/math/random.h"
+#include "engine/platform/console_overlay.h"
 #include "engine/platform/engine_commands.h"
 #include "engine/platform/engine_systems.h"
 #include "engine/platform/frame_clock.h"
@@ -95,6 +96,8 @@ int RunApplication(int argc, char** argv, const GameModule& game) {
         if (platform) platform->ConnectInput(*systems.input);
         RegisterInputCommands(console, *systems.input);
         RegisterUiCommands(console, systems.ui->Events());
+        ConsoleOverlay consoleOverlay(world, console);
+        if (platform) platform->ConnectConsole(consoleOverlay);
         world.AddSystem<StoreSystem>(*store);
 
         GameContext context{world, console, dump, options};

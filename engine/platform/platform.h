@@ -5,6 +5,7 @@
 
 namespace eng {
 
+class ConsoleOverlay;
 class InputSystem;
 class Window;
 struct Options;
@@ -19,6 +20,8 @@ public:
     virtual Window& GetWindow() = 0;
     // From now on device events go to `input`.
     virtual void ConnectInput(InputSystem& input) = 0;
+    // The backquote key opens it; while open it takes the keyboard.
+    virtual void ConnectConsole(ConsoleOverlay& console) = 0;
     // Feeds this frame's window and device events; false when the window was closed.
     virtual bool PumpEvents() = 0;
     // After each frame: applies the cursor lock the game asked for.

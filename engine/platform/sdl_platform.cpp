@@ -2,6 +2,7 @@
 
 #include "engine/input/input_system.h"
 #include "engine/input/sdl_input_bridge.h"
+#include "engine/platform/console_overlay.h"
 #include "engine/platform/options.h"
 #include "engine/platform/platform.h"
 #include "engine/render/window.h"
@@ -17,9 +18,12 @@ public:
     Window& GetWindow() override { return *m_Window; }
 
     void ConnectInput(InputSystem& input) override {
+        m_Input = &input;
         m_Bridge = std::make_unique<SdlInputBridge>(input);
         UpdateMetrics();
     }
+
+    void ConnectConsole(ConsoleOverlay& console) override { m_Console = &console; }
 
     bool PumpEvents() override {
         SDL_Event e;
@@ -36,6 +40,7 @@ public:
                 UpdateMetrics();
                 continue;
             }
+            if (HandleConsoleKeys(e)) continue;
             if (m_Bridge) m_Bridge->Handle(e);
         }
         return true;
@@ -46,6 +51,45 @@ public:
     }
 
 private:
+    // True when the event belonged to the console.
+    bool HandleConsoleKeys(const SDL_Event& e) {
+        if (!m_Console) return false;
+        const bool key = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP;
+        if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_GRAVE && !e.key.repeat) {
+            m_Console->Toggle();
+            if (m_Console->IsOpen()) {
+                SDL_StartTextInput();
+                if (m_Input) m_Input->FeedEvent(InputEvent::FocusLost());  // let go of held keys
+            } else {
+                SDL_StopTextInput();
+            }
+            return true;
+        }
+        if (!m_Console->IsOpen()) return false;
+        if (e.type == SDL_TEXTINPUT) {
+            m_Console->TypeText(e.text.text);
+            return true;
+        }
+        if (e.type == SDL_KEYDOWN) {
+            switch (e.key.keysym.scancode) {
+                case SDL_SCANCODE_RETURN:
+                case SDL_SCANCODE_KP_ENTER:
+                    m_Console->Submit();
+                    break;
+                case SDL_SCANCODE_BACKSPACE:
+                    m_Console->Backspace();
+                    break;
+                case SDL_SCANCODE_ESCAPE:
+                    m_Console->SetOpen(false);
+                    SDL_StopTextInput();
+                    break;
+                default:
+                    break;
+            }
+        }
+        return key;
+    }
+
     void UpdateMetrics() {
         if (m_Bridge)
             m_Bridge->SetWindowMetrics(m_Window->Width(), m_Window->Height(), m_Window->DrawableWidth(),
@@ -54,6 +98,8 @@ private:
 
     std::unique_ptr<Window> m_Window;
     std::unique_ptr<SdlInputBridge> m_Bridge;
+    InputSystem* m_Input = nullptr;
+    ConsoleOverlay* m_Console = nullptr;
 };
 
 }  // namespace
@@ -74,6 +120,7 @@ std::unique_ptr<Platform> Platform::CreateWindowed(const std::string& title, con
         error = std::string("cannot open a window with OpenGL 3.3 (") + SDL_GetError() + ")";
         return nullptr;
     }
+    SDL_StopTextInput();  // only the console reads text
     return std::make_unique<SdlPlatform>(std::move(window));
 }
 
