@@ -41,7 +41,7 @@ Rigidbody* Collider::AttachedRigidbody() const {
     return m_Record && m_Record->body ? m_Record->body->component : nullptr;
 }
 
-Bounds Collider::GetBounds() const {
+Aabb Collider::GetBounds() const {
     if (!m_Record) {
         glm::vec3 p = GetTransform().Position();
         return {p, p};

@@ -9,7 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/component.h"
-#include "engine/math/bounds.h"
+#include "engine/math/aabb.h"
 
 namespace eng {
 
@@ -41,7 +41,7 @@ public:
     Rigidbody* AttachedRigidbody() const;
     // World-space box around the shape; a point at the object when the
     // collider is not in the physics world (inactive or disabled).
-    Bounds GetBounds() const;
+    Aabb GetBounds() const;
 
     void OnEnable() override;
     void OnDisable() override;

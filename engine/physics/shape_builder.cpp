@@ -148,7 +148,7 @@ void BuildShape(ColliderRecord& record, bool asHull) {
     record.shape->setUserPointer(&record);
 }
 
-Bounds ShapeBounds(const ColliderRecord& record, const btTransform& pose) {
+Aabb ShapeBounds(const ColliderRecord& record, const btTransform& pose) {
     const ShapeDims& d = record.dims;
     const btMatrix3x3& basis = pose.getBasis();
     glm::vec3 center = PositionOf(pose);
@@ -176,7 +176,7 @@ Bounds ShapeBounds(const ColliderRecord& record, const btTransform& pose) {
             }
             break;
     }
-    return Bounds::FromCenterExtents(center, extents);
+    return Aabb::FromCenterExtents(center, extents);
 }
 
 float ShapeVolume(const ColliderRecord& record) {

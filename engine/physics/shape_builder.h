@@ -3,7 +3,7 @@
 // the pose and bounds of that shape (physics-internal).
 #include <LinearMath/btTransform.h>
 
-#include "engine/math/bounds.h"
+#include "engine/math/aabb.h"
 #include "engine/physics/collider_record.h"
 
 namespace eng::physics_detail {
@@ -17,7 +17,7 @@ btTransform ShapeWorldPose(const Collider& collider);
 void BuildShape(ColliderRecord& record, bool asHull);
 
 // World box around the record's shape at `pose`.
-Bounds ShapeBounds(const ColliderRecord& record, const btTransform& pose);
+Aabb ShapeBounds(const ColliderRecord& record, const btTransform& pose);
 
 // Volume of the shape, for spreading a body's mass over its parts.
 float ShapeVolume(const ColliderRecord& record);

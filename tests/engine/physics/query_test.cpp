@@ -120,7 +120,7 @@ TEST_F(QueryTest, RotatedAndScaledBoxes) {
     ASSERT_TRUE(eng::Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 4.0f, 1e-5f);
     ExpectVec(hit.normal, {0, 0, -1});
-    eng::Bounds b = box->GetBounds();
+    eng::Aabb b = box->GetBounds();
     ExpectVec(b.min, {-0.5f, -0.5f, 4});
     ExpectVec(b.max, {0.5f, 0.5f, 6});
     EXPECT_TRUE(b.Contains({0, 0, 5.9f}));

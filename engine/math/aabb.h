@@ -1,19 +1,19 @@
 #pragma once
-// An axis-aligned box in world space given by its corners: what a collider
-// or a mesh covers. Points on the faces count as inside.
+// An axis-aligned box in world space given by its corners, as colliders
+// report what they cover. Points on the faces count as inside.
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 
 namespace eng {
 
-struct Bounds {
+struct Aabb {
     glm::vec3 min{0.0f};
     glm::vec3 max{0.0f};
 
-    static Bounds FromCenterExtents(const glm::vec3& center, const glm::vec3& extents) {
+    static Aabb FromCenterExtents(const glm::vec3& center, const glm::vec3& extents) {
         return {center - extents, center + extents};
     }
-    static Bounds FromCenterSize(const glm::vec3& center, const glm::vec3& size) {
+    static Aabb FromCenterSize(const glm::vec3& center, const glm::vec3& size) {
         return FromCenterExtents(center, size * 0.5f);
     }
 
@@ -24,7 +24,7 @@ struct Bounds {
     bool Contains(const glm::vec3& p) const {
         return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
     }
-    bool Intersects(const Bounds& o) const {
+    bool Intersects(const Aabb& o) const {
         return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y &&
                min.z <= o.max.z && max.z >= o.min.z;
     }
@@ -32,7 +32,7 @@ struct Bounds {
         min = glm::min(min, p);
         max = glm::max(max, p);
     }
-    void Encapsulate(const Bounds& o) {
+    void Encapsulate(const Aabb& o) {
         min = glm::min(min, o.min);
         max = glm::max(max, o.max);
     }
