@@ -131,13 +131,15 @@ void IconPainter::Mask(const uint8_t* coverage, int width, int height, int x, in
     }
 }
 
-void IconPainter::Picture(const Texture& source) {
+void IconPainter::Picture(const Texture& source, const glm::vec4& uvRect) {
     const float s = static_cast<float>(m_Size);
-    for (int py = 0; py < m_Size; ++py)
-        for (int px = 0; px < m_Size; ++px)
-            m_Target.SetPixel(
-                m_X + px, m_Y + py,
-                source.Sample((static_cast<float>(px) + 0.5f) / s, (static_cast<float>(py) + 0.5f) / s));
+    for (int py = 0; py < m_Size; ++py) {
+        const float v = uvRect.y + (uvRect.w - uvRect.y) * (static_cast<float>(py) + 0.5f) / s;
+        for (int px = 0; px < m_Size; ++px) {
+            const float u = uvRect.x + (uvRect.z - uvRect.x) * (static_cast<float>(px) + 0.5f) / s;
+            m_Target.SetPixel(m_X + px, m_Y + py, source.Sample(u, v));
+        }
+    }
 }
 
 void IconPainter::Triangle(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c,

@@ -32,8 +32,8 @@ public:
     // An 8-bit coverage mask (rows top first) in one colour, its bottom-left
     // corner at pixel (x, y) of the cell.
     void Mask(const uint8_t* coverage, int width, int height, int x, int y, const glm::vec4& color);
-    // Another image scaled over the whole cell.
-    void Picture(const Texture& source);
+    // A rectangle of another image (u0, v0, u1, v1) scaled over the whole cell.
+    void Picture(const Texture& source, const glm::vec4& uvRect = {0.0f, 0.0f, 1.0f, 1.0f});
 
     int Size() const { return m_Size; }
 
