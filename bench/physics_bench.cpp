@@ -1,6 +1,7 @@
 // Physics on a game-sized scene: a raft of 2,000 static box pieces, 100
 // bodies floating around it and a walking character controller. Measures
-// one physics step, each query kind, and heap allocations per step.
+// one physics step, each query kind, and heap allocations per step; and a
+// step of 200 bodies piled in contact with a controller among them.
 #include <benchmark/benchmark.h>
 
 #include <LinearMath/btAlignedAllocator.h>
@@ -264,6 +265,65 @@ void BM_StepWithQueries(benchmark::State& state) {
     ReportAllocations(state, before);
 }
 BENCHMARK(BM_StepWithQueries)->Unit(benchmark::kMicrosecond);
+
+// A kinematic bar sweeping back and forth keeps a pile of bodies stirred.
+class Sweeper : public eng::Component {
+public:
+    eng::Rigidbody* body = nullptr;
+    void FixedUpdate() override {
+        float x = 7.0f * std::sin(eng::Time::Now() * 0.8f);
+        body->MovePosition({x, 0.5f, 0});
+    }
+};
+
+// 200 boxes tumbling in a pen, all in contact, and a controller among them.
+struct PileScene {
+    eng::World world;
+    eng::PhysicsWorld& physics = world.AddSystem<eng::PhysicsWorld>();
+
+    PileScene() {
+        auto wall = [&](const glm::vec3& p, const glm::vec3& size) {
+            eng::GameObject* go = world.CreateObject("Wall");
+            go->GetTransform().SetPosition(p);
+            go->AddComponent<eng::BoxCollider>(size);
+        };
+        wall({0, -0.5f, 0}, {20, 1, 20});
+        wall({10.5f, 2, 0}, {1, 4, 20});
+        wall({-10.5f, 2, 0}, {1, 4, 20});
+        wall({0, 2, 10.5f}, {20, 4, 1});
+        wall({0, 2, -10.5f}, {20, 4, 1});
+        eng::RandomGenerator random{99};
+        for (int i = 0; i < 200; ++i) {
+            eng::GameObject* crate = world.CreateObject("Crate");
+            crate->GetTransform().SetPositionAndRotation(
+                {random.Range(-9.0f, 9.0f), random.Range(0.5f, 4.0f), random.Range(-9.0f, 9.0f)},
+                random.RotationUniform());
+            crate->AddComponent<eng::BoxCollider>(glm::vec3(0.6f));
+            crate->AddComponent<eng::Rigidbody>()->SetMass(2.0f);
+        }
+        eng::GameObject* bar = world.CreateObject("Sweeper");
+        bar->GetTransform().SetPosition({0, 0.5f, 0});
+        bar->AddComponent<eng::BoxCollider>(glm::vec3(0.5f, 1, 18));
+        auto* barBody = bar->AddComponent<eng::Rigidbody>();
+        barBody->SetKinematic(true);
+        bar->AddComponent<Sweeper>()->body = barBody;
+        eng::GameObject* player = world.CreateObject("Player");
+        player->GetTransform().SetPosition({0, 0.1f, 5});
+        auto* controller = player->AddComponent<eng::CharacterController>();
+        controller->SetCenter({0, 1, 0});
+        player->AddComponent<Walker>()->controller = controller;
+        for (int i = 0; i < 100; ++i) world.Tick(0.02);
+    }
+};
+
+void BM_PileStep(benchmark::State& state) {
+    SharedScene();  // installs the counting allocator
+    static PileScene pile;
+    AllocationCount before;
+    for (auto _ : state) pile.world.Tick(0.02);
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_PileStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/physics.h"
+#include "engine/physics/raycast_hit.h"
 #include "physics_fixture.h"
 
 namespace {
@@ -248,6 +249,29 @@ TEST_F(RigidbodyTest, CollidersOnChildObjectsFormOneBody) {
     EXPECT_NEAR(raftPiece->GetTransform().Position().y, 0.25f, 0.02f);
     EXPECT_NEAR(glm::angle(raftPiece->GetTransform().Rotation()), 0.0f, 0.01f);
     EXPECT_EQ(physics.BodyCount(), 1u);
+}
+
+TEST_F(RigidbodyTest, ReparentedCollidersJoinAndLeaveBodies) {
+    eng::Rigidbody* bag = Ball({0, 10, 0});
+    eng::BoxCollider* stick = Box({3, 10, 0}, glm::vec3(0.2f));
+    EXPECT_EQ(stick->AttachedRigidbody(), nullptr);
+    stick->GetTransform().SetParent(&bag->GetTransform());
+    Step();
+    EXPECT_EQ(stick->AttachedRigidbody(), bag);
+    bag->SetVelocity({0, 0, 2});
+    Step(10);
+    EXPECT_NEAR(stick->GetTransform().Position().z, bag->GetTransform().Position().z, 1e-5f);
+    eng::RaycastHit hit;
+    ASSERT_TRUE(eng::Physics::Raycast({3, 12, stick->GetTransform().Position().z}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, stick);
+    EXPECT_EQ(hit.rigidbody, bag);
+
+    stick->GetTransform().SetParent(nullptr);
+    Step();
+    EXPECT_EQ(stick->AttachedRigidbody(), nullptr);
+    glm::vec3 left = stick->GetTransform().Position();
+    Step(10);
+    EXPECT_EQ(stick->GetTransform().Position(), left) << "static again";
 }
 
 TEST_F(RigidbodyTest, SameSetupGivesTheSameMotion) {
