@@ -1,13 +1,11 @@
 #include "engine/platform/engine_systems.h"
 
 #include "engine/audio/audio_system.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/pointer_bridge.h"
 #include "engine/render/render_system.h"
-#include "engine/render/window.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_system.h"
 
@@ -20,6 +18,10 @@ EngineSystems& EngineSystems::operator=(EngineSystems&&) noexcept = default;
 
 EngineSystems InstallEngineSystems(World& world, Window* window) {
     EngineSystems s;
+    // The UI dispatches pointers before input applies its events, so an
+    // on-screen stick's write moves the player in the same frame. It draws in
+    // the renderer's overlay, over the cameras.
+    s.ui = &UISystem::Install(world);
     s.input = &world.AddSystem<InputSystem>();
     s.physics = &PhysicsWorld::Of(world);
     s.tween = &TweenSystem::Install(world);

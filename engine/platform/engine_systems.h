@@ -1,11 +1,10 @@
 #pragma once
 // Adds the engine's systems to a world in the order their frame hooks must
-// run: input first (frame begin), physics in the fixed step, tweens after
-// Update, audio, rendering and then the UI after LateUpdate, the store at the
-// end. Headless worlds get the same systems without a window or sound
-// device, so tests see the same bookkeeping as a player's game. Pointer
-// events reach the UI from the input stream; an on-screen control's write
-// reaches the actions at the next frame's start.
+// run: UI pointers, then input, at frame begin; physics in the fixed step;
+// tweens after Update; audio and rendering (with the UI in its overlay)
+// after LateUpdate. Headless worlds get the same systems without a window or
+// sound device, so tests see the same bookkeeping as a player's game.
+// Pointer events reach the UI from the input stream.
 #include <memory>
 
 namespace eng {
