@@ -29,13 +29,7 @@ EngineSystems InstallEngineSystems(World& world, Window* window) {
     audio.headless = window == nullptr;
     s.audio = &world.AddSystem<AudioSystem>(audio);
     s.render = &world.AddSystem<RenderSystem>(world, window);
-    s.ui = &UISystem::Install(world);  // after rendering: the UI draws over the 3-D view
     s.pointers = std::make_unique<PointerBridge>(*s.input, s.ui->Events());
-    if (window) {
-        std::string error;
-        if (!s.ui->Renderer().EnableDrawing(window->Target(), error))
-            Log::Error("The UI cannot draw: " + error);
-    }
     if (!window) {
         // Headless frames are simulated: never wait for the clock or a display.
         s.render->SetPresentEnabled(false);
