@@ -25,9 +25,10 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config) {
         Log::Format(LogLevel::Error, "SDL video could not start: %s", SDL_GetError());
         return nullptr;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        config.embedded ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, config.embedded ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -49,14 +50,16 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    w->m_Target = config.embedded ? ShaderTarget::Embedded : ShaderTarget::Desktop;
+    const char* wanted = config.embedded ? "OpenGL ES 3.0" : "OpenGL 3.3 core";
     w->m_Context = SDL_GL_CreateContext(w->m_Window);
     if (!w->m_Context) {
-        Log::Format(LogLevel::Error, "No OpenGL 3.3 core context: %s", SDL_GetError());
+        Log::Format(LogLevel::Error, "No %s context: %s", wanted, SDL_GetError());
         return nullptr;  // the destructor closes the window
     }
     SDL_GL_MakeCurrent(w->m_Window, w->m_Context);
-    if (epoxy_gl_version() < 33) {
-        Log::Format(LogLevel::Error, "OpenGL 3.3 is needed, the driver offers %d.%d", epoxy_gl_version() / 10,
+    if (epoxy_gl_version() < (config.embedded ? 30 : 33)) {
+        Log::Format(LogLevel::Error, "%s is needed, the driver offers %d.%d", wanted, epoxy_gl_version() / 10,
                     epoxy_gl_version() % 10);
         return nullptr;
     }

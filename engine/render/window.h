@@ -1,7 +1,7 @@
 #pragma once
-// The game's window with an OpenGL 3.3 core context (libepoxy loads the
-// entry points). Creating one needs a display; Create returns nullptr and
-// logs why when there is none, so callers can fall back to headless.
+// The game's window with an OpenGL 3.3 core context, or OpenGL ES 3.0 when
+// asked (libepoxy loads the entry points either way). Creating one needs a display; Create returns nullptr
+// and logs why when there is none, so callers can fall back to headless.
 #include <memory>
 #include <string>
 
@@ -20,6 +20,8 @@ struct WindowConfig {
     bool highDpi = true;
     bool vsync = true;
     bool hidden = false;  // for tests and off-screen captures
+    // An OpenGL ES 3.0 context, as phones have; shaders then get the ES prefix.
+    bool embedded = false;
 };
 
 class Window {
@@ -49,7 +51,7 @@ public:
     void MakeCurrent();
     void SwapBuffers();
 
-    ShaderTarget Target() const { return ShaderTarget::Desktop; }
+    ShaderTarget Target() const { return m_Target; }
     const std::string& RendererName() const { return m_RendererName; }
     SDL_Window* Handle() const { return m_Window; }
 
@@ -61,6 +63,7 @@ private:
     int m_DrawableWidth = 0;
     int m_DrawableHeight = 0;
     bool m_VSync = false;
+    ShaderTarget m_Target = ShaderTarget::Desktop;
     std::string m_RendererName;
 };
 

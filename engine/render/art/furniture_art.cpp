@@ -68,10 +68,11 @@ std::shared_ptr<Mesh> BuildFishnet() {
         b.Box({s, 0.05f, 0.0f}, {0.1f, 0.1f, 2.1f}, palette::kWood);
         b.Box({0.0f, 0.05f, s}, {2.1f, 0.1f, 0.1f}, palette::kWood);
     }
-    for (float x : {-half + 0.05f, half - 0.05f})
-        for (float z : {-half + 0.05f, half - 0.05f}) {
+    // Corner posts with floats, kept inside the tile so neighbours never overlap.
+    for (float x : {-half + 0.09f, half - 0.09f})
+        for (float z : {-half + 0.09f, half - 0.09f}) {
             b.Box({x, 0.35f, z}, {0.1f, 0.6f, 0.1f}, palette::kWoodDark);
-            b.Sphere({x, 0.7f, z}, glm::vec3(0.09f), 0, palette::kFloat);
+            b.Sphere({x, 0.7f, z}, glm::vec3(0.08f), 0, palette::kFloat);
         }
     const int lines = 6;
     auto sag = [&](float x, float z) {

@@ -171,10 +171,12 @@ int IconAtlas::PaintDesign(std::string_view design) {
 int IconAtlas::PaintBadge(std::string_view name) {
     if (m_NextSlot >= kSlots) return 0;
     int slot = m_NextSlot++;
-    uint32_t h = Fnv1a(name);
+    // Spread the hash so nearby names land on different colours.
+    uint32_t h = Fnv1a(name) * 2654435761u;
+    h ^= h >> 15;
     Canvas c(kIconSize, kIconSize);
     c.SetOutline(icons::kOutline);
-    glm::vec4 base = Hue(static_cast<float>(h & 0xFFu) / 255.0f);
+    glm::vec4 base = Hue(static_cast<float>(h >> 24) / 255.0f);
     c.Box({0.5f, 0.5f}, {0.36f, 0.36f}, 0.0f, 0.1f, base);
     c.SetOutline(0.0f);
     glm::vec4 mark = icons::Shade(base, 1.7f);

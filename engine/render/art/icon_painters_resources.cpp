@@ -78,12 +78,14 @@ void Rope(Canvas& c) {
 void Nail(Canvas& c) {
     c.SetOutline(kOutline);
     for (int i = 0; i < 2; ++i) {
-        float dx = 0.14f * static_cast<float>(i);
-        c.Line({0.3f + dx, 0.78f - dx * 0.4f}, {0.62f + dx, 0.2f - dx * 0.4f}, 0.07f, palette::kMetal);
-        c.Box({0.3f + dx, 0.79f - dx * 0.4f}, {0.11f, 0.035f}, -28.0f, 0.01f, palette::kMetal);
+        vec2 head(0.28f + 0.22f * static_cast<float>(i), 0.78f - 0.06f * static_cast<float>(i));
+        vec2 tip = head + vec2(0.16f, -0.56f);
+        const std::array<vec2, 3> shank = {{head + vec2(-0.03f, 0.0f), head + vec2(0.03f, 0.0f), tip}};
+        c.Polygon(shank, palette::kMetal);
+        c.Ellipse(head, {0.1f, 0.035f}, -8.0f, Shade(palette::kMetal, 1.2f));
     }
     c.SetOutline(0.0f);
-    c.Line({0.34f, 0.7f}, {0.56f, 0.3f}, 0.018f, palette::kPlasticWhite);
+    c.Line({0.3f, 0.7f}, {0.38f, 0.36f}, 0.015f, palette::kPlasticWhite);
 }
 
 void Scrap(Canvas& c) {

@@ -11,20 +11,20 @@ using glm::vec2;
 using glm::vec4;
 
 void Hook(Canvas& c) {
+    // An upright grappling hook: ring and rope on top, three prongs curling up below.
     c.SetOutline(kOutline);
-    c.Line({0.22f, 0.18f}, {0.55f, 0.55f}, 0.07f, palette::kPlasticBlue);
-    c.Line({0.25f, 0.21f}, {0.33f, 0.3f}, 0.08f, palette::kPlasticWhite);
-    // Three prongs curling back from the head.
-    for (float a : {-50.0f, 20.0f, 90.0f}) {
-        float r = a * 0.01745f;
-        vec2 d(std::cos(r), std::sin(r));
-        const std::array<vec2, 3> prong = {{{0.58f, 0.58f},
-                                            vec2(0.58f, 0.58f) + d * 0.22f,
-                                            vec2(0.58f, 0.58f) + d * 0.22f + vec2(-d.y, d.x) * -0.1f}};
-        c.Polyline(prong, 0.05f, palette::kMetal);
-    }
+    const std::array<vec2, 4> rope = {{{0.5f, 0.84f}, {0.62f, 0.94f}, {0.78f, 0.9f}, {0.9f, 0.96f}}};
+    c.Polyline(rope, 0.055f, palette::kRope);
+    const std::array<vec2, 4> left = {{{0.5f, 0.3f}, {0.3f, 0.22f}, {0.2f, 0.34f}, {0.24f, 0.46f}}};
+    const std::array<vec2, 4> right = {{{0.5f, 0.3f}, {0.7f, 0.22f}, {0.8f, 0.34f}, {0.76f, 0.46f}}};
+    c.Polyline(left, 0.07f, palette::kMetal);
+    c.Polyline(right, 0.07f, palette::kMetal);
+    c.Line({0.5f, 0.3f}, {0.5f, 0.12f}, 0.07f, palette::kMetal);
+    c.Line({0.5f, 0.3f}, {0.5f, 0.74f}, 0.08f, palette::kMetal);
+    c.Ring({0.5f, 0.8f}, 0.06f, 0.04f, palette::kMetal);
     c.SetOutline(0.0f);
-    c.Circle({0.58f, 0.58f}, 0.05f, palette::kMetalDark);
+    c.Line({0.485f, 0.36f}, {0.485f, 0.68f}, 0.02f, palette::kPlasticWhite);
+    c.Line({0.5f, 0.5f}, {0.5f, 0.6f}, 0.085f, palette::kRope);
 }
 
 void Hammer(Canvas& c) {

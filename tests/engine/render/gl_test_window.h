@@ -21,10 +21,11 @@ auto WithoutLeakTracking(Fn&& fn) {
     return fn();
 }
 
-inline std::unique_ptr<Window> OpenTestWindow() {
-    return WithoutLeakTracking([] {
+inline std::unique_ptr<Window> OpenTestWindow(bool embedded = false) {
+    return WithoutLeakTracking([embedded] {
         WindowConfig cfg;
         cfg.vsync = false;
+        cfg.embedded = embedded;
         return Window::Create(cfg);
     });
 }
