@@ -62,7 +62,8 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionObject> object;  // every role but BodyPart
     BodyRecord* body = nullptr;                 // the body it moves with
     int childIndex = -1;                        // in the body's compound
-    // Pose relative to the body's object, for triggers riding on a body.
+    // Pose relative to the body's object when built into it, to notice a
+    // part on a child object moving against the body.
     glm::mat4 relativeToBody{1.0f};
 
     // What the object looked like when the shape was last synced.

@@ -13,7 +13,9 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/engine_system.h"
+#include "engine/core/object.h"
 #include "engine/physics/collision_flags.h"
+#include "engine/physics/controller_collider_hit.h"
 #include "engine/physics/query_options.h"
 #include "engine/physics/raycast_hit.h"
 
@@ -23,7 +25,6 @@ class World;
 class Collider;
 class Rigidbody;
 class CharacterController;
-struct ControllerColliderHit;
 
 namespace physics_detail {
 class BulletScene;
@@ -139,7 +140,10 @@ private:
     std::vector<std::unique_ptr<ColliderRecord>> m_Colliders;
     std::vector<std::unique_ptr<BodyRecord>> m_Bodies;
     std::vector<BodyRecord*> m_DirtyBodies;
-    struct PendingHit;
+    struct PendingHit {
+        ControllerColliderHit hit;
+        Ref<Collider> collider;
+    };
     std::vector<PendingHit> m_ControllerHits;
     std::vector<Collider*> m_Scratch;
     const World* m_World = nullptr;  // the owner, learnt from the first component

@@ -248,6 +248,7 @@ TEST_F(RigidbodyTest, CollidersOnChildObjectsFormOneBody) {
     // Both logs rest on the floor, the piece level between them.
     EXPECT_NEAR(raftPiece->GetTransform().Position().y, 0.25f, 0.02f);
     EXPECT_NEAR(glm::angle(raftPiece->GetTransform().Rotation()), 0.0f, 0.01f);
+    EXPECT_TRUE(rb->IsSleeping()) << "came to rest as one body";
     EXPECT_EQ(physics.BodyCount(), 1u);
 }
 
