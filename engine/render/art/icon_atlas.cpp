@@ -9,8 +9,8 @@
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/render/art/canvas.h"
 #include "engine/render/art/icon_painters.h"
+#include "engine/render/art/raster_canvas.h"
 
 namespace eng {
 
@@ -158,7 +158,7 @@ int IconAtlas::PaintDesign(std::string_view design) {
     const IconDesign* d = FindDesign(design);
     if (!d || m_NextSlot >= kSlots) return 0;
     int slot = m_NextSlot++;
-    Canvas canvas(kIconSize, kIconSize);
+    RasterCanvas canvas(kIconSize, kIconSize);
     d->paint(canvas);
     glm::vec4 r = SlotRect(slot);
     canvas.CopyTo(*m_Texture, static_cast<int>(std::lround(r.x * m_Texture->Width())),
@@ -174,7 +174,7 @@ int IconAtlas::PaintBadge(std::string_view name) {
     // Spread the hash so nearby names land on different colours.
     uint32_t h = Fnv1a(name) * 2654435761u;
     h ^= h >> 15;
-    Canvas c(kIconSize, kIconSize);
+    RasterCanvas c(kIconSize, kIconSize);
     c.SetOutline(icons::kOutline);
     glm::vec4 base = Hue(static_cast<float>(h >> 24) / 255.0f);
     c.Box({0.5f, 0.5f}, {0.36f, 0.36f}, 0.0f, 0.1f, base);

@@ -7,11 +7,11 @@
 
 namespace eng {
 
-class Canvas;
+class RasterCanvas;
 
 struct IconDesign {
     const char* name;
-    void (*paint)(Canvas&);
+    void (*paint)(RasterCanvas&);
 };
 
 std::span<const IconDesign> IconDesigns();
@@ -23,67 +23,67 @@ glm::vec4 Shade(const glm::vec4& color, float factor);
 // The outline width every icon uses.
 inline constexpr float kOutline = 0.028f;
 
-void Plank(Canvas& c);
-void Plastic(Canvas& c);
-void Leaves(Canvas& c);
-void Rope(Canvas& c);
-void Nail(Canvas& c);
-void Scrap(Canvas& c);
-void MetalIngot(Canvas& c);
-void Stone(Canvas& c);
-void Clay(Canvas& c);
-void Sand(Canvas& c);
-void Seeds(Canvas& c);
-void Barrel(Canvas& c);
-void Crate(Canvas& c);
-void Cloth(Canvas& c);
+void Plank(RasterCanvas& c);
+void Plastic(RasterCanvas& c);
+void Leaves(RasterCanvas& c);
+void Rope(RasterCanvas& c);
+void Nail(RasterCanvas& c);
+void Scrap(RasterCanvas& c);
+void MetalIngot(RasterCanvas& c);
+void Stone(RasterCanvas& c);
+void Clay(RasterCanvas& c);
+void Sand(RasterCanvas& c);
+void Seeds(RasterCanvas& c);
+void Barrel(RasterCanvas& c);
+void Crate(RasterCanvas& c);
+void Cloth(RasterCanvas& c);
 
-void Hook(Canvas& c);
-void Hammer(Canvas& c);
-void Unarmed(Canvas& c);
-void Spear(Canvas& c);
-void Bow(Canvas& c);
-void Arrow(Canvas& c);
-void Axe(Canvas& c);
-void Gun(Canvas& c);
-void Bullet(Canvas& c);
-void FishingRod(Canvas& c);
+void Hook(RasterCanvas& c);
+void Hammer(RasterCanvas& c);
+void Unarmed(RasterCanvas& c);
+void Spear(RasterCanvas& c);
+void Bow(RasterCanvas& c);
+void Arrow(RasterCanvas& c);
+void Axe(RasterCanvas& c);
+void Gun(RasterCanvas& c);
+void Bullet(RasterCanvas& c);
+void FishingRod(RasterCanvas& c);
 
-void RawFish(Canvas& c);
-void CookedFish(Canvas& c);
-void RawMeat(Canvas& c);
-void CookedMeat(Canvas& c);
-void Potato(Canvas& c);
-void BakedPotato(Canvas& c);
-void Coconut(Canvas& c);
-void FreshWater(Canvas& c);
-void SaltWater(Canvas& c);
-void Cup(Canvas& c);
-void Soup(Canvas& c);
+void RawFish(RasterCanvas& c);
+void CookedFish(RasterCanvas& c);
+void RawMeat(RasterCanvas& c);
+void CookedMeat(RasterCanvas& c);
+void Potato(RasterCanvas& c);
+void BakedPotato(RasterCanvas& c);
+void Coconut(RasterCanvas& c);
+void FreshWater(RasterCanvas& c);
+void SaltWater(RasterCanvas& c);
+void Cup(RasterCanvas& c);
+void Soup(RasterCanvas& c);
 
-void Foundation(Canvas& c);
-void Floor(Canvas& c);
-void Wall(Canvas& c);
-void Door(Canvas& c);
-void Pillar(Canvas& c);
-void Ladder(Canvas& c);
-void Workbench(Canvas& c);
-void Furnace(Canvas& c);
-void Campfire(Canvas& c);
-void Cauldron(Canvas& c);
-void Fishnet(Canvas& c);
-void GardenBed(Canvas& c);
-void Chest(Canvas& c);
-void Bed(Canvas& c);
-void Table(Canvas& c);
-void Chair(Canvas& c);
-void SupplyChest(Canvas& c);
-void Boat(Canvas& c);
+void Foundation(RasterCanvas& c);
+void Floor(RasterCanvas& c);
+void Wall(RasterCanvas& c);
+void Door(RasterCanvas& c);
+void Pillar(RasterCanvas& c);
+void Ladder(RasterCanvas& c);
+void Workbench(RasterCanvas& c);
+void Furnace(RasterCanvas& c);
+void Campfire(RasterCanvas& c);
+void Cauldron(RasterCanvas& c);
+void Fishnet(RasterCanvas& c);
+void GardenBed(RasterCanvas& c);
+void Chest(RasterCanvas& c);
+void Bed(RasterCanvas& c);
+void Table(RasterCanvas& c);
+void Chair(RasterCanvas& c);
+void SupplyChest(RasterCanvas& c);
+void Boat(RasterCanvas& c);
 
-void Backpack(Canvas& c);
-void LevelUp(Canvas& c);
-void Saved(Canvas& c);
-void Missing(Canvas& c);
+void Backpack(RasterCanvas& c);
+void LevelUp(RasterCanvas& c);
+void Saved(RasterCanvas& c);
+void Missing(RasterCanvas& c);
 
 }  // namespace icons
 }  // namespace eng

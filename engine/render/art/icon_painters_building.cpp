@@ -5,8 +5,8 @@
 #include <glm/vec3.hpp>
 #include "engine/render/art/art_palette.h"
 
-#include "engine/render/art/canvas.h"
 #include "engine/render/art/icon_painters.h"
+#include "engine/render/art/raster_canvas.h"
 
 namespace eng::icons {
 
@@ -16,7 +16,7 @@ using glm::vec4;
 namespace {
 
 // A tile seen from above at an angle: a rhombus split into boards.
-void Tile(Canvas& c, const vec4& a, const vec4& b, int boards) {
+void Tile(RasterCanvas& c, const vec4& a, const vec4& b, int boards) {
     c.SetOutline(kOutline);
     const std::array<vec2, 4> top = {{{0.5f, 0.2f}, {0.9f, 0.45f}, {0.5f, 0.7f}, {0.1f, 0.45f}}};
     c.Polygon(top, a);
@@ -30,7 +30,7 @@ void Tile(Canvas& c, const vec4& a, const vec4& b, int boards) {
 
 }  // namespace
 
-void Foundation(Canvas& c) {
+void Foundation(RasterCanvas& c) {
     c.SetOutline(kOutline);
     for (int i = 0; i < 4; ++i) {
         float y = 0.28f + 0.13f * static_cast<float>(i);
@@ -41,11 +41,11 @@ void Foundation(Canvas& c) {
     c.Line({0.38f, 0.22f}, {0.36f, 0.8f}, 0.04f, palette::kRope);
 }
 
-void Floor(Canvas& c) {
+void Floor(RasterCanvas& c) {
     Tile(c, palette::kWoodLight, palette::kWoodDark, 4);
 }
 
-void Wall(Canvas& c) {
+void Wall(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Box({0.5f, 0.5f}, {0.32f, 0.36f}, 0.0f, 0.01f, palette::kWood);
     c.SetOutline(0.0f);
@@ -53,7 +53,7 @@ void Wall(Canvas& c) {
     for (float y : {0.3f, 0.7f}) c.Box({0.5f, y}, {0.3f, 0.035f}, 0.0f, 0.0f, palette::kWoodDark);
 }
 
-void Door(Canvas& c) {
+void Door(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Box({0.5f, 0.5f}, {0.36f, 0.38f}, 0.0f, 0.01f, palette::kWoodDark);
     c.Box({0.5f, 0.44f}, {0.18f, 0.3f}, 0.0f, 0.01f, palette::kWoodLight);
@@ -63,7 +63,7 @@ void Door(Canvas& c) {
     c.Circle({0.62f, 0.44f}, 0.03f, palette::kMetalDark);
 }
 
-void Pillar(Canvas& c) {
+void Pillar(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Box({0.5f, 0.5f}, {0.1f, 0.38f}, 0.0f, 0.01f, palette::kWood);
     c.Box({0.5f, 0.14f}, {0.16f, 0.05f}, 0.0f, 0.01f, palette::kWoodDark);
@@ -73,14 +73,14 @@ void Pillar(Canvas& c) {
     c.Box({0.5f, 0.66f}, {0.1f, 0.03f}, 0.0f, 0.0f, palette::kRope);
 }
 
-void Ladder(Canvas& c) {
+void Ladder(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Line({0.32f, 0.1f}, {0.32f, 0.9f}, 0.06f, palette::kWood);
     c.Line({0.68f, 0.1f}, {0.68f, 0.9f}, 0.06f, palette::kWood);
     for (float y : {0.25f, 0.45f, 0.65f, 0.85f}) c.Line({0.32f, y}, {0.68f, y}, 0.05f, palette::kWoodLight);
 }
 
-void Workbench(Canvas& c) {
+void Workbench(RasterCanvas& c) {
     c.SetOutline(kOutline);
     for (float x : {0.24f, 0.76f}) c.Box({x, 0.32f}, {0.04f, 0.2f}, 0.0f, 0.01f, palette::kWoodDark);
     c.Box({0.5f, 0.55f}, {0.4f, 0.06f}, 0.0f, 0.01f, palette::kWood);
@@ -89,7 +89,7 @@ void Workbench(Canvas& c) {
     c.Box({0.7f, 0.66f}, {0.06f, 0.04f}, 0.0f, 0.01f, palette::kPlasticRed);
 }
 
-void Furnace(Canvas& c) {
+void Furnace(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Box({0.66f, 0.78f}, {0.06f, 0.12f}, 0.0f, 0.01f, palette::kMetalDark);
     const std::array<vec2, 4> body = {{{0.16f, 0.14f}, {0.84f, 0.14f}, {0.74f, 0.7f}, {0.26f, 0.7f}}};
@@ -100,7 +100,7 @@ void Furnace(Canvas& c) {
     for (float y : {0.52f, 0.62f}) c.Line({0.28f, y}, {0.72f, y}, 0.015f, palette::kStoneDark);
 }
 
-void Campfire(Canvas& c) {
+void Campfire(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Line({0.2f, 0.2f}, {0.8f, 0.36f}, 0.08f, palette::kLog);
     c.Line({0.2f, 0.36f}, {0.8f, 0.2f}, 0.08f, palette::kWoodDark);
@@ -112,7 +112,7 @@ void Campfire(Canvas& c) {
     c.Polygon(inner, palette::kPlasticYellow);
 }
 
-void Cauldron(Canvas& c) {
+void Cauldron(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Ellipse({0.5f, 0.45f}, {0.3f, 0.26f}, 0.0f, palette::kMetalDark);
     c.Ellipse({0.5f, 0.64f}, {0.3f, 0.07f}, 0.0f, palette::kMetal);
@@ -122,7 +122,7 @@ void Cauldron(Canvas& c) {
     c.Box({0.5f, 0.12f}, {0.2f, 0.04f}, 0.0f, 0.02f, palette::kFire);
 }
 
-void Fishnet(Canvas& c) {
+void Fishnet(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Box({0.5f, 0.5f}, {0.36f, 0.36f}, 0.0f, 0.02f, palette::kWood);
     c.SetOutline(0.0f);
@@ -137,7 +137,7 @@ void Fishnet(Canvas& c) {
         c.Circle(p, 0.06f, palette::kFloat);
 }
 
-void GardenBed(Canvas& c) {
+void GardenBed(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Box({0.5f, 0.3f}, {0.38f, 0.14f}, 0.0f, 0.02f, palette::kWood);
     c.SetOutline(0.0f);
@@ -150,7 +150,7 @@ void GardenBed(Canvas& c) {
     }
 }
 
-void Chest(Canvas& c) {
+void Chest(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Box({0.5f, 0.38f}, {0.36f, 0.2f}, 0.0f, 0.02f, palette::kWood);
     c.Box({0.5f, 0.64f}, {0.36f, 0.1f}, 0.0f, 0.06f, palette::kWoodLight);
@@ -160,7 +160,7 @@ void Chest(Canvas& c) {
     c.Box({0.5f, 0.54f}, {0.05f, 0.06f}, 0.0f, 0.01f, palette::kPlasticYellow);
 }
 
-void Bed(Canvas& c) {
+void Bed(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Box({0.18f, 0.5f}, {0.05f, 0.22f}, 0.0f, 0.01f, palette::kWoodDark);
     c.Box({0.52f, 0.38f}, {0.36f, 0.1f}, 0.0f, 0.02f, palette::kWood);
@@ -168,13 +168,13 @@ void Bed(Canvas& c) {
     c.Box({0.32f, 0.58f}, {0.1f, 0.05f}, 0.0f, 0.03f, palette::kPlasticWhite);
 }
 
-void Table(Canvas& c) {
+void Table(RasterCanvas& c) {
     c.SetOutline(kOutline);
     for (float x : {0.24f, 0.76f}) c.Box({x, 0.36f}, {0.04f, 0.22f}, 0.0f, 0.01f, palette::kWoodDark);
     c.Box({0.5f, 0.6f}, {0.38f, 0.05f}, 0.0f, 0.01f, palette::kWoodLight);
 }
 
-void Chair(Canvas& c) {
+void Chair(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Box({0.34f, 0.58f}, {0.04f, 0.3f}, 0.0f, 0.01f, palette::kWoodDark);
     c.Box({0.66f, 0.3f}, {0.04f, 0.14f}, 0.0f, 0.01f, palette::kWoodDark);
@@ -182,7 +182,7 @@ void Chair(Canvas& c) {
     c.Box({0.34f, 0.72f}, {0.05f, 0.14f}, 0.0f, 0.01f, palette::kWoodLight);
 }
 
-void SupplyChest(Canvas& c) {
+void SupplyChest(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Box({0.5f, 0.45f}, {0.38f, 0.24f}, 0.0f, 0.03f, palette::kPlasticOrange);
     c.Box({0.5f, 0.67f}, {0.39f, 0.05f}, 0.0f, 0.02f, palette::kPlasticYellow);
@@ -192,7 +192,7 @@ void SupplyChest(Canvas& c) {
     c.Box({0.5f, 0.44f}, {0.03f, 0.1f}, 0.0f, 0.0f, palette::kPlasticWhite);
 }
 
-void Boat(Canvas& c) {
+void Boat(RasterCanvas& c) {
     c.SetOutline(kOutline);
     const std::array<vec2, 5> hull = {
         {{0.08f, 0.5f}, {0.92f, 0.55f}, {0.78f, 0.3f}, {0.5f, 0.24f}, {0.22f, 0.3f}}};

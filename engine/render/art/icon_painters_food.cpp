@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "engine/render/art/art_palette.h"
-#include "engine/render/art/canvas.h"
 #include "engine/render/art/icon_painters.h"
+#include "engine/render/art/raster_canvas.h"
 
 namespace eng::icons {
 
@@ -12,7 +12,7 @@ using glm::vec4;
 
 namespace {
 
-void FishShape(Canvas& c, const vec4& body, const vec4& belly, bool cooked) {
+void FishShape(RasterCanvas& c, const vec4& body, const vec4& belly, bool cooked) {
     c.SetOutline(kOutline);
     const std::array<vec2, 3> tail = {{{0.24f, 0.5f}, {0.06f, 0.7f}, {0.08f, 0.3f}}};
     c.Polygon(tail, body);
@@ -27,7 +27,7 @@ void FishShape(Canvas& c, const vec4& body, const vec4& belly, bool cooked) {
         c.Line({0.62f, 0.36f}, {0.64f, 0.64f}, 0.02f, Shade(body, 0.75f));
 }
 
-void MeatShape(Canvas& c, const vec4& meat, const vec4& fat) {
+void MeatShape(RasterCanvas& c, const vec4& meat, const vec4& fat) {
     c.SetOutline(kOutline);
     c.Line({0.22f, 0.22f}, {0.42f, 0.42f}, 0.1f, palette::kPlasticWhite);
     c.Circle({0.18f, 0.24f}, 0.06f, palette::kPlasticWhite);
@@ -39,20 +39,20 @@ void MeatShape(Canvas& c, const vec4& meat, const vec4& fat) {
 
 }  // namespace
 
-void RawFish(Canvas& c) {
+void RawFish(RasterCanvas& c) {
     FishShape(c, vec4(0.45f, 0.62f, 0.8f, 1.0f), vec4(0.85f, 0.9f, 0.95f, 1.0f), false);
 }
-void CookedFish(Canvas& c) {
+void CookedFish(RasterCanvas& c) {
     FishShape(c, vec4(0.82f, 0.52f, 0.24f, 1.0f), vec4(0.95f, 0.78f, 0.5f, 1.0f), true);
 }
-void RawMeat(Canvas& c) {
+void RawMeat(RasterCanvas& c) {
     MeatShape(c, vec4(0.86f, 0.32f, 0.36f, 1.0f), vec4(0.98f, 0.7f, 0.72f, 1.0f));
 }
-void CookedMeat(Canvas& c) {
+void CookedMeat(RasterCanvas& c) {
     MeatShape(c, vec4(0.62f, 0.33f, 0.18f, 1.0f), vec4(0.82f, 0.5f, 0.28f, 1.0f));
 }
 
-void Potato(Canvas& c) {
+void Potato(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Ellipse({0.5f, 0.48f}, {0.32f, 0.24f}, 15.0f, vec4(0.82f, 0.66f, 0.4f, 1.0f));
     c.SetOutline(0.0f);
@@ -61,7 +61,7 @@ void Potato(Canvas& c) {
     c.Ellipse({0.44f, 0.58f}, {0.12f, 0.05f}, 15.0f, vec4(0.92f, 0.8f, 0.55f, 1.0f));
 }
 
-void BakedPotato(Canvas& c) {
+void BakedPotato(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Ellipse({0.5f, 0.46f}, {0.33f, 0.24f}, 15.0f, vec4(0.6f, 0.4f, 0.2f, 1.0f));
     c.Ellipse({0.5f, 0.52f}, {0.18f, 0.1f}, 15.0f, vec4(0.98f, 0.88f, 0.5f, 1.0f));
@@ -70,7 +70,7 @@ void BakedPotato(Canvas& c) {
     for (float x : {0.42f, 0.55f}) c.Line({x, 0.74f}, {x + 0.03f, 0.88f}, 0.025f, vec4(1, 1, 1, 0.7f));
 }
 
-void Coconut(Canvas& c) {
+void Coconut(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Circle({0.5f, 0.46f}, 0.3f, vec4(0.5f, 0.32f, 0.18f, 1.0f));
     c.SetOutline(0.0f);
@@ -80,7 +80,7 @@ void Coconut(Canvas& c) {
     c.Ellipse({0.68f, 0.78f}, {0.16f, 0.05f}, 30.0f, palette::kLeaf);
 }
 
-void FreshWater(Canvas& c) {
+void FreshWater(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Box({0.5f, 0.42f}, {0.17f, 0.3f}, 0.0f, 0.06f, palette::kBottle);
     c.Box({0.5f, 0.8f}, {0.08f, 0.06f}, 0.0f, 0.02f, palette::kPlasticBlue);
@@ -89,7 +89,7 @@ void FreshWater(Canvas& c) {
     c.Line({0.42f, 0.3f}, {0.42f, 0.6f}, 0.03f, Shade(palette::kBottle, 1.4f));
 }
 
-void SaltWater(Canvas& c) {
+void SaltWater(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Box({0.5f, 0.42f}, {0.17f, 0.3f}, 0.0f, 0.06f, palette::kBottle);
     c.Box({0.5f, 0.8f}, {0.08f, 0.06f}, 0.0f, 0.02f, palette::kPlasticRed);
@@ -99,7 +99,7 @@ void SaltWater(Canvas& c) {
         c.Circle(p, 0.02f, palette::kPlasticWhite);
 }
 
-void Cup(Canvas& c) {
+void Cup(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Ring({0.72f, 0.5f}, 0.09f, 0.05f, palette::kWoodLight);
     const std::array<vec2, 4> body = {{{0.25f, 0.72f}, {0.7f, 0.72f}, {0.64f, 0.22f}, {0.31f, 0.22f}}};
@@ -108,7 +108,7 @@ void Cup(Canvas& c) {
     c.Ellipse({0.475f, 0.7f}, {0.2f, 0.04f}, 0.0f, palette::kWoodDark);
 }
 
-void Soup(Canvas& c) {
+void Soup(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Ellipse({0.5f, 0.42f}, {0.36f, 0.2f}, 0.0f, palette::kWood);
     c.SetOutline(0.0f);

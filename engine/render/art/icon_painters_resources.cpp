@@ -5,8 +5,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/render/art/art_palette.h"
-#include "engine/render/art/canvas.h"
 #include "engine/render/art/icon_painters.h"
+#include "engine/render/art/raster_canvas.h"
 
 namespace eng::icons {
 
@@ -19,7 +19,7 @@ vec4 Shade(const vec4& color, float factor) {
     return {glm::clamp(c, 0.0f, 1.0f), color.a};
 }
 
-void Plank(Canvas& c) {
+void Plank(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Box({0.5f, 0.42f}, {0.4f, 0.1f}, 30.0f, 0.02f, palette::kWood);
     c.Box({0.5f, 0.6f}, {0.38f, 0.1f}, 30.0f, 0.02f, palette::kWoodLight);
@@ -30,7 +30,7 @@ void Plank(Canvas& c) {
     c.Circle({0.4f, 0.37f}, 0.03f, palette::kWoodDark);
 }
 
-void Plastic(Canvas& c) {
+void Plastic(RasterCanvas& c) {
     c.SetOutline(kOutline);
     const std::array<vec2, 7> sheet = {{{0.15f, 0.3f},
                                         {0.45f, 0.18f},
@@ -46,7 +46,7 @@ void Plastic(Canvas& c) {
     c.Line({0.35f, 0.35f}, {0.7f, 0.42f}, 0.02f, Shade(palette::kPlasticBlue, 0.75f));
 }
 
-void Leaves(Canvas& c) {
+void Leaves(RasterCanvas& c) {
     c.SetOutline(kOutline);
     for (int i = 0; i < 3; ++i) {
         float a = -35.0f + 35.0f * static_cast<float>(i);
@@ -61,7 +61,7 @@ void Leaves(Canvas& c) {
     }
 }
 
-void Rope(Canvas& c) {
+void Rope(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Ring({0.5f, 0.5f}, 0.27f, 0.13f, palette::kRope);
     c.SetOutline(0.0f);
@@ -75,7 +75,7 @@ void Rope(Canvas& c) {
     c.Line({0.7f, 0.3f}, {0.86f, 0.12f}, 0.09f, palette::kRope);
 }
 
-void Nail(Canvas& c) {
+void Nail(RasterCanvas& c) {
     c.SetOutline(kOutline);
     for (int i = 0; i < 2; ++i) {
         vec2 head(0.28f + 0.22f * static_cast<float>(i), 0.78f - 0.06f * static_cast<float>(i));
@@ -88,7 +88,7 @@ void Nail(Canvas& c) {
     c.Line({0.3f, 0.7f}, {0.38f, 0.36f}, 0.015f, palette::kPlasticWhite);
 }
 
-void Scrap(Canvas& c) {
+void Scrap(RasterCanvas& c) {
     c.SetOutline(kOutline);
     const std::array<vec2, 6> plate = {
         {{0.18f, 0.35f}, {0.5f, 0.2f}, {0.82f, 0.36f}, {0.76f, 0.7f}, {0.42f, 0.82f}, {0.22f, 0.62f}}};
@@ -100,7 +100,7 @@ void Scrap(Canvas& c) {
         c.Circle(p, 0.025f, palette::kMetalDark);
 }
 
-void MetalIngot(Canvas& c) {
+void MetalIngot(RasterCanvas& c) {
     c.SetOutline(kOutline);
     const std::array<vec2, 4> side = {{{0.14f, 0.3f}, {0.86f, 0.3f}, {0.76f, 0.5f}, {0.24f, 0.5f}}};
     c.Polygon(side, palette::kMetal);
@@ -110,7 +110,7 @@ void MetalIngot(Canvas& c) {
     c.Line({0.33f, 0.56f}, {0.5f, 0.56f}, 0.02f, palette::kPlasticWhite);
 }
 
-void Stone(Canvas& c) {
+void Stone(RasterCanvas& c) {
     c.SetOutline(kOutline);
     const std::array<vec2, 7> rock = {{{0.15f, 0.3f},
                                        {0.4f, 0.2f},
@@ -126,14 +126,14 @@ void Stone(Canvas& c) {
     c.Line({0.5f, 0.25f}, {0.58f, 0.45f}, 0.018f, palette::kStoneDark);
 }
 
-void Clay(Canvas& c) {
+void Clay(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Ellipse({0.5f, 0.42f}, {0.34f, 0.22f}, 0.0f, palette::kBrick);
     c.SetOutline(0.0f);
     c.Ellipse({0.45f, 0.5f}, {0.18f, 0.08f}, 10.0f, Shade(palette::kBrick, 1.25f));
 }
 
-void Sand(Canvas& c) {
+void Sand(RasterCanvas& c) {
     c.SetOutline(kOutline);
     const std::array<vec2, 5> pile = {
         {{0.12f, 0.25f}, {0.88f, 0.25f}, {0.7f, 0.5f}, {0.5f, 0.62f}, {0.3f, 0.5f}}};
@@ -143,7 +143,7 @@ void Sand(Canvas& c) {
         c.Circle(p, 0.018f, vec4(0.8f, 0.66f, 0.38f, 1.0f));
 }
 
-void Seeds(Canvas& c) {
+void Seeds(RasterCanvas& c) {
     c.SetOutline(kOutline);
     const vec2 spots[5] = {{0.35f, 0.35f}, {0.62f, 0.32f}, {0.5f, 0.55f}, {0.3f, 0.62f}, {0.7f, 0.6f}};
     for (int i = 0; i < 5; ++i)
@@ -154,7 +154,7 @@ void Seeds(Canvas& c) {
     c.Ellipse({0.58f, 0.82f}, {0.08f, 0.035f}, 30.0f, palette::kLeaf);
 }
 
-void Barrel(Canvas& c) {
+void Barrel(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Ellipse({0.5f, 0.5f}, {0.3f, 0.38f}, 0.0f, palette::kWood);
     c.SetOutline(0.0f);
@@ -163,7 +163,7 @@ void Barrel(Canvas& c) {
     for (float y : {0.28f, 0.72f}) c.Box({0.5f, y}, {0.28f, 0.03f}, 0.0f, 0.01f, palette::kMetalDark);
 }
 
-void Crate(Canvas& c) {
+void Crate(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Box({0.5f, 0.5f}, {0.34f, 0.34f}, 0.0f, 0.02f, palette::kWoodLight);
     c.SetOutline(0.0f);
@@ -172,7 +172,7 @@ void Crate(Canvas& c) {
     c.Line({0.22f, 0.22f}, {0.78f, 0.78f}, 0.02f, palette::kWoodDark);
 }
 
-void Cloth(Canvas& c) {
+void Cloth(RasterCanvas& c) {
     c.SetOutline(kOutline);
     const std::array<vec2, 6> cloth = {
         {{0.2f, 0.25f}, {0.8f, 0.22f}, {0.78f, 0.7f}, {0.6f, 0.8f}, {0.4f, 0.72f}, {0.22f, 0.78f}}};

@@ -2,15 +2,15 @@
 #include <cmath>
 
 #include "engine/render/art/art_palette.h"
-#include "engine/render/art/canvas.h"
 #include "engine/render/art/icon_painters.h"
+#include "engine/render/art/raster_canvas.h"
 
 namespace eng::icons {
 
 using glm::vec2;
 using glm::vec4;
 
-void Hook(Canvas& c) {
+void Hook(RasterCanvas& c) {
     // An upright grappling hook: ring and rope on top, three prongs curling up below.
     c.SetOutline(kOutline);
     const std::array<vec2, 4> rope = {{{0.5f, 0.84f}, {0.62f, 0.94f}, {0.78f, 0.9f}, {0.9f, 0.96f}}};
@@ -27,7 +27,7 @@ void Hook(Canvas& c) {
     c.Line({0.5f, 0.5f}, {0.5f, 0.6f}, 0.085f, palette::kRope);
 }
 
-void Hammer(Canvas& c) {
+void Hammer(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Line({0.25f, 0.15f}, {0.58f, 0.62f}, 0.08f, palette::kWood);
     c.Box({0.6f, 0.66f}, {0.24f, 0.08f}, -35.0f, 0.02f, palette::kMetal);
@@ -36,7 +36,7 @@ void Hammer(Canvas& c) {
     c.Box({0.76f, 0.77f}, {0.05f, 0.08f}, -35.0f, 0.01f, palette::kMetalDark);
 }
 
-void Unarmed(Canvas& c) {
+void Unarmed(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Box({0.5f, 0.45f}, {0.25f, 0.22f}, 0.0f, 0.09f, palette::kSkin);
     c.Box({0.3f, 0.42f}, {0.08f, 0.14f}, 20.0f, 0.05f, palette::kSkin);
@@ -46,7 +46,7 @@ void Unarmed(Canvas& c) {
     c.Box({0.52f, 0.2f}, {0.2f, 0.07f}, 0.0f, 0.02f, palette::kSleeve);
 }
 
-void Spear(Canvas& c) {
+void Spear(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Line({0.12f, 0.12f}, {0.68f, 0.68f}, 0.055f, palette::kWoodLight);
     const std::array<vec2, 4> tip = {{{0.63f, 0.72f}, {0.72f, 0.63f}, {0.9f, 0.9f}, {0.66f, 0.66f}}};
@@ -56,7 +56,7 @@ void Spear(Canvas& c) {
     c.Line({0.3f, 0.3f}, {0.36f, 0.36f}, 0.07f, palette::kClothRed);
 }
 
-void Bow(Canvas& c) {
+void Bow(RasterCanvas& c) {
     c.SetOutline(kOutline);
     std::array<vec2, 9> arc;
     for (size_t i = 0; i < arc.size(); ++i) {
@@ -69,7 +69,7 @@ void Bow(Canvas& c) {
     c.Line({0.6f, 0.45f}, {0.63f, 0.55f}, 0.07f, palette::kClothRed);
 }
 
-void Arrow(Canvas& c) {
+void Arrow(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Line({0.18f, 0.18f}, {0.74f, 0.74f}, 0.035f, palette::kWoodLight);
     const std::array<vec2, 3> tip = {{{0.68f, 0.8f}, {0.8f, 0.68f}, {0.88f, 0.88f}}};
@@ -80,7 +80,7 @@ void Arrow(Canvas& c) {
     c.Polygon(vane2, palette::kCloth);
 }
 
-void Axe(Canvas& c) {
+void Axe(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Line({0.25f, 0.14f}, {0.55f, 0.8f}, 0.07f, palette::kWood);
     const std::array<vec2, 5> blade = {
@@ -90,7 +90,7 @@ void Axe(Canvas& c) {
     c.Line({0.8f, 0.54f}, {0.78f, 0.85f}, 0.025f, palette::kPlasticWhite);
 }
 
-void Gun(Canvas& c) {
+void Gun(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Box({0.58f, 0.58f}, {0.3f, 0.07f}, 0.0f, 0.02f, palette::kMetalDark);
     c.Line({0.75f, 0.6f}, {0.93f, 0.6f}, 0.04f, palette::kMetal);
@@ -100,7 +100,7 @@ void Gun(Canvas& c) {
     c.Polygon(stock, palette::kWood);
 }
 
-void Bullet(Canvas& c) {
+void Bullet(RasterCanvas& c) {
     c.SetOutline(kOutline);
     for (int i = 0; i < 3; ++i) {
         float x = 0.3f + 0.2f * static_cast<float>(i);
@@ -109,7 +109,7 @@ void Bullet(Canvas& c) {
     }
 }
 
-void FishingRod(Canvas& c) {
+void FishingRod(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Line({0.15f, 0.15f}, {0.82f, 0.86f}, 0.04f, palette::kWood);
     c.Circle({0.3f, 0.3f}, 0.07f, palette::kMetalDark);

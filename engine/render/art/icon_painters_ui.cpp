@@ -2,15 +2,15 @@
 #include <cmath>
 
 #include "engine/render/art/art_palette.h"
-#include "engine/render/art/canvas.h"
 #include "engine/render/art/icon_painters.h"
+#include "engine/render/art/raster_canvas.h"
 
 namespace eng::icons {
 
 using glm::vec2;
 using glm::vec4;
 
-void Backpack(Canvas& c) {
+void Backpack(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Box({0.5f, 0.46f}, {0.28f, 0.32f}, 0.0f, 0.1f, vec4(0.62f, 0.45f, 0.25f, 1.0f));
     c.Box({0.5f, 0.36f}, {0.18f, 0.13f}, 0.0f, 0.05f, vec4(0.72f, 0.55f, 0.32f, 1.0f));
@@ -20,7 +20,7 @@ void Backpack(Canvas& c) {
     c.Box({0.5f, 0.44f}, {0.03f, 0.04f}, 0.0f, 0.01f, palette::kPlasticYellow);
 }
 
-void LevelUp(Canvas& c) {
+void LevelUp(RasterCanvas& c) {
     c.SetOutline(kOutline);
     std::array<vec2, 10> star;
     for (size_t i = 0; i < star.size(); ++i) {
@@ -40,7 +40,7 @@ void LevelUp(Canvas& c) {
     c.Polygon(arrow, palette::kPlasticOrange);
 }
 
-void Saved(Canvas& c) {
+void Saved(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Box({0.5f, 0.5f}, {0.32f, 0.32f}, 0.0f, 0.05f, palette::kPlasticBlue);
     c.SetOutline(0.0f);
@@ -51,7 +51,7 @@ void Saved(Canvas& c) {
     c.Polyline(tick, 0.07f, vec4(0.3f, 0.85f, 0.35f, 1.0f));
 }
 
-void Missing(Canvas& c) {
+void Missing(RasterCanvas& c) {
     c.SetOutline(kOutline);
     c.Circle({0.5f, 0.5f}, 0.36f, palette::kStone);
     c.SetOutline(0.0f);

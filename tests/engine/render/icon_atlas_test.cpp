@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "engine/render/art/canvas.h"
 #include "engine/render/art/icon_atlas.h"
 #include "engine/render/art/icon_painters.h"
+#include "engine/render/art/raster_canvas.h"
 
 namespace eng {
 namespace {
@@ -95,8 +95,8 @@ TEST(IconAtlas, UnknownNamesGetDistinctBadgesAndTheAtlasNeverOverflows) {
     EXPECT_EQ(overflow.uvRect, atlas.Find("Missing").uvRect);
 }
 
-TEST(Canvas, ShapesHaveSmoothEdgesAndOutlines) {
-    Canvas c(64, 64);
+TEST(RasterCanvas, ShapesHaveSmoothEdgesAndOutlines) {
+    RasterCanvas c(64, 64);
     c.SetOutline(0.05f, {0, 0, 0, 1});
     c.Circle({0.5f, 0.5f}, 0.25f, {1, 0, 0, 1});
     EXPECT_EQ(c.Pixel(32, 32), glm::vec4(1, 0, 0, 1));
@@ -114,8 +114,8 @@ TEST(Canvas, ShapesHaveSmoothEdgesAndOutlines) {
     EXPECT_TRUE(partial);
 }
 
-TEST(Canvas, PolygonsFillConcaveOutlines) {
-    Canvas c(40, 40);
+TEST(RasterCanvas, PolygonsFillConcaveOutlines) {
+    RasterCanvas c(40, 40);
     const std::array<glm::vec2, 6> l = {
         {{0.1f, 0.1f}, {0.9f, 0.1f}, {0.9f, 0.4f}, {0.4f, 0.4f}, {0.4f, 0.9f}, {0.1f, 0.9f}}};
     c.Polygon(l, {0, 1, 0, 1});

@@ -12,9 +12,9 @@ namespace eng {
 
 class Texture;
 
-class Canvas {
+class RasterCanvas {
 public:
-    Canvas(int width, int height);
+    RasterCanvas(int width, int height);
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }

@@ -1,4 +1,4 @@
-#include "engine/render/art/canvas.h"
+#include "engine/render/art/raster_canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,17 +42,17 @@ float PolygonDistance(const glm::vec2& p, std::span<const glm::vec2> v) {
 
 }  // namespace
 
-Canvas::Canvas(int width, int height)
+RasterCanvas::RasterCanvas(int width, int height)
     : m_Width(std::max(width, 1)),
       m_Height(std::max(height, 1)),
       m_Pixels(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height), glm::vec4(0.0f)) {}
 
-void Canvas::SetOutline(float width, const glm::vec4& color) {
+void RasterCanvas::SetOutline(float width, const glm::vec4& color) {
     m_OutlineWidth = std::max(width, 0.0f);
     m_OutlineColor = color;
 }
 
-void Canvas::Blend(int x, int y, const glm::vec4& src, float coverage) {
+void RasterCanvas::Blend(int x, int y, const glm::vec4& src, float coverage) {
     if (x < 0 || y < 0 || x >= m_Width || y >= m_Height || coverage <= 0.0f) return;
     glm::vec4& dst = m_Pixels[static_cast<size_t>(y) * static_cast<size_t>(m_Width) + static_cast<size_t>(x)];
     float a = src.a * coverage;
@@ -63,7 +63,7 @@ void Canvas::Blend(int x, int y, const glm::vec4& src, float coverage) {
 }
 
 template <class Sdf>
-void Canvas::Fill(const glm::vec2& lo, const glm::vec2& hi, Sdf&& sdf, const glm::vec4& color) {
+void RasterCanvas::Fill(const glm::vec2& lo, const glm::vec2& hi, Sdf&& sdf, const glm::vec4& color) {
     const float px = 1.0f / static_cast<float>(m_Width);
     auto pass = [&](float grow, const glm::vec4& c) {
         float pad = grow + 2.0f * px;
@@ -83,12 +83,13 @@ void Canvas::Fill(const glm::vec2& lo, const glm::vec2& hi, Sdf&& sdf, const glm
     pass(0.0f, color);
 }
 
-void Canvas::Circle(const glm::vec2& c, float r, const glm::vec4& color) {
+void RasterCanvas::Circle(const glm::vec2& c, float r, const glm::vec4& color) {
     Fill(
         c - r, c + r, [&](const glm::vec2& p) { return glm::length(p - c) - r; }, color);
 }
 
-void Canvas::Ellipse(const glm::vec2& c, const glm::vec2& radii, float degrees, const glm::vec4& color) {
+void RasterCanvas::Ellipse(const glm::vec2& c, const glm::vec2& radii, float degrees,
+                           const glm::vec4& color) {
     float m = std::max(radii.x, radii.y);
     Fill(
         c - m, c + m,
@@ -101,8 +102,8 @@ void Canvas::Ellipse(const glm::vec2& c, const glm::vec2& radii, float degrees, 
         color);
 }
 
-void Canvas::Box(const glm::vec2& c, const glm::vec2& half, float degrees, float corner,
-                 const glm::vec4& color) {
+void RasterCanvas::Box(const glm::vec2& c, const glm::vec2& half, float degrees, float corner,
+                       const glm::vec4& color) {
     float m = glm::length(half);
     Fill(
         c - m, c + m,
@@ -113,14 +114,14 @@ void Canvas::Box(const glm::vec2& c, const glm::vec2& half, float degrees, float
         color);
 }
 
-void Canvas::Line(const glm::vec2& a, const glm::vec2& b, float width, const glm::vec4& color) {
+void RasterCanvas::Line(const glm::vec2& a, const glm::vec2& b, float width, const glm::vec4& color) {
     float r = width * 0.5f;
     Fill(
         glm::min(a, b) - r, glm::max(a, b) + r,
         [&](const glm::vec2& p) { return SegmentDistance(p, a, b) - r; }, color);
 }
 
-void Canvas::Polyline(std::span<const glm::vec2> points, float width, const glm::vec4& color) {
+void RasterCanvas::Polyline(std::span<const glm::vec2> points, float width, const glm::vec4& color) {
     if (points.size() < 2) return;
     glm::vec2 lo = points[0], hi = points[0];
     for (const glm::vec2& p : points) {
@@ -139,7 +140,7 @@ void Canvas::Polyline(std::span<const glm::vec2> points, float width, const glm:
         color);
 }
 
-void Canvas::Polygon(std::span<const glm::vec2> points, const glm::vec4& color) {
+void RasterCanvas::Polygon(std::span<const glm::vec2> points, const glm::vec4& color) {
     if (points.size() < 3) return;
     glm::vec2 lo = points[0], hi = points[0];
     for (const glm::vec2& p : points) {
@@ -150,19 +151,19 @@ void Canvas::Polygon(std::span<const glm::vec2> points, const glm::vec4& color) 
         lo, hi, [&](const glm::vec2& p) { return PolygonDistance(p, points); }, color);
 }
 
-void Canvas::Ring(const glm::vec2& c, float radius, float width, const glm::vec4& color) {
+void RasterCanvas::Ring(const glm::vec2& c, float radius, float width, const glm::vec4& color) {
     float m = radius + width;
     Fill(
         c - m, c + m,
         [&](const glm::vec2& p) { return std::fabs(glm::length(p - c) - radius) - width * 0.5f; }, color);
 }
 
-glm::vec4 Canvas::Pixel(int x, int y) const {
+glm::vec4 RasterCanvas::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return glm::vec4(0.0f);
     return m_Pixels[static_cast<size_t>(y) * static_cast<size_t>(m_Width) + static_cast<size_t>(x)];
 }
 
-void Canvas::CopyTo(Texture& texture, int x, int y) const {
+void RasterCanvas::CopyTo(Texture& texture, int x, int y) const {
     for (int j = 0; j < m_Height; ++j)
         for (int i = 0; i < m_Width; ++i) texture.SetPixel(x + i, y + j, Pixel(i, j));
 }
