@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"

@@ -7,7 +7,6 @@
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <btBulletDynamicsCommon.h>
-#include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/bullet_scene.h"

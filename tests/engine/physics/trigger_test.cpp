@@ -158,6 +158,21 @@ TEST_F(TriggerTest, ControllerAndStaticCollidersReachTriggers) {
     EXPECT_EQ(events, (Events{"ladder exit player", "player exit ladder"}));
 }
 
+TEST_F(TriggerTest, TriggerOnABodyRidesWithIt) {
+    // A floating item: a solid core and a wider sensing sphere on one body.
+    eng::Rigidbody* item = BoxBody({0, 6, 0}, glm::vec3(0.2f));
+    item->SetInterpolation(eng::RigidbodyInterpolation::Interpolate);
+    auto* sense = item->GetGameObject().AddComponent<eng::SphereCollider>(0.6f);
+    sense->SetTrigger(true);
+    Logged(sense, "item");
+    EXPECT_EQ(sense->AttachedRigidbody(), item);
+    Logged(Box({0.5f, 2, 0}, {0.2f, 0.2f, 0.2f}), "post");  // beside the fall line, inside the sphere's reach
+    // Frames between steps exercise the interpolated pose; the sensor must
+    // follow the simulated one as it falls past.
+    for (int i = 0; i < 150; ++i) world.Tick(0.01);
+    EXPECT_EQ(events, (Events{"item enter post", "post enter item", "item exit post", "post exit item"}));
+}
+
 TEST_F(TriggerTest, CallbackThatDisablesTheOtherSideIsSafe) {
     // Like debris reaching a border: the border switches the debris off.
     struct Border : eng::Component {
