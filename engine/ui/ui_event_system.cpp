@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"

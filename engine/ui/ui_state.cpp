@@ -1,5 +1,6 @@
 #include "engine/ui/ui_state.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
