@@ -20,8 +20,12 @@ glm::vec2 SquareEdge(float angle) {
 }  // namespace
 
 void Image::SetSprite(const SpriteRef& sprite) {
-    if (sprite == m_Sprite) return;
-    m_Sprite = sprite;
+    SetSprite(std::string_view(sprite.name));
+}
+
+void Image::SetSprite(std::string_view name) {
+    if (name == m_Sprite.name) return;
+    m_Sprite.name.assign(name);
     m_CellResolved = false;  // painted when first drawn, so headless runs paint nothing
 }
 

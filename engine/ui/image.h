@@ -22,7 +22,7 @@ class Image : public Graphic {
 public:
     const SpriteRef& GetSprite() const { return m_Sprite; }
     void SetSprite(const SpriteRef& sprite);
-    void SetSprite(std::string_view name) { SetSprite(SpriteRef{std::string(name)}); }
+    void SetSprite(std::string_view name);
     void ClearSprite() { SetSprite(SpriteRef{}); }
     bool HasSprite() const { return !m_Sprite.IsEmpty(); }
 

@@ -2,8 +2,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_system.h"
+#include "engine/ui/ui_space.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace eng::testing {
@@ -176,6 +178,22 @@ TEST_F(UITest, SettingACanvasPositionMovesThePivotThere) {
     RectTransform& icon = MakeRect(parent, "icon", {0.0f, 0.0f}, {50.0f, 50.0f});
     icon.SetCanvasPosition({700.0f, 450.0f});
     ExpectNear(icon.CanvasPosition(), {700.0f, 450.0f});
+}
+
+// A point straight ahead of the camera lands in the middle of the canvas, at
+// any screen size; one behind the camera has no place on it.
+TEST_F(UITest, WorldPointsConvertThroughTheCamera) {
+    Camera* camera = world.CreateObject("Main Camera")->AddComponent<Camera>();
+    for (const ScreenCase& s : kScreens) {
+        Screen::SetSize(s.width, s.height);
+        Canvas& canvas = MakeCanvas();
+        glm::vec2 p;
+        ASSERT_TRUE(WorldToCanvas(*camera, canvas, {0.0f, 0.0f, 10.0f}, p));
+        ExpectNear(p, canvas.Size() * 0.5f, 1e-2f);
+        ExpectNear(CanvasToScreen(canvas, p), {s.width * 0.5f, s.height * 0.5f}, 1e-2f);
+        ExpectNear(ScreenToCanvas(canvas, CanvasToScreen(canvas, p)), p, 1e-3f);
+        EXPECT_FALSE(WorldToCanvas(*camera, canvas, {0.0f, 0.0f, -10.0f}, p));
+    }
 }
 
 }  // namespace
