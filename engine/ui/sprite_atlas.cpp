@@ -6,6 +6,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/render/art/procedural_art.h"
 #include "engine/render/texture.h"
 #include "engine/ui/font.h"
 #include "engine/ui/text_layout.h"
@@ -112,10 +113,14 @@ bool SpriteAtlas::EnsureRows(int rows) {
 void SpriteAtlas::PaintCell(int cell, std::string_view name) {
     IconPainter painter(*m_Texture, (cell % kColumns) * kCellSize, (cell / kColumns) * kCellSize, kCellSize);
     painter.Clear();
-    if (auto it = m_Paints.find(name); it != m_Paints.end())
+    if (auto it = m_Paints.find(name); it != m_Paints.end()) {
         it->second(painter);
-    else
+    } else if (!ProceduralArt::Icons().ResolveDesign(name).empty()) {
+        const Sprite icon = ProceduralArt::Icon(name);
+        painter.Picture(*icon.texture, icon.uvRect);
+    } else {
         PaintGenerated(painter, name);
+    }
     m_Texture->MarkChanged();
 }
 

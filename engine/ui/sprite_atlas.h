@@ -1,10 +1,10 @@
 #pragma once
 // The UI's icons in one texture of square cells, each painted the first time
-// an image asks for its name: by a paint function defined for the name (the
-// game defines its item and button icons), else as a generated tile (a
-// colour and the name's initial, both from the name), so every requested
-// name shows something recognisable and distinct. Cell 0 is plain white,
-// for images without a sprite.
+// an image asks for its name: by a paint function defined for the name, else
+// from the renderer's item and interface icons when one of their designs
+// fits the name, else as a generated tile (a colour and the name's initial,
+// both from the name), so every requested name shows something recognisable
+// and distinct. Cell 0 is plain white, for images without a sprite.
 #include <functional>
 #include <memory>
 #include <string>

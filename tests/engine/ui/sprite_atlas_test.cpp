@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/art/procedural_art.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -27,6 +28,19 @@ TEST(SpriteAtlas, PaintsEachNameOnceIntoItsOwnCell) {
     EXPECT_EQ(atlas.NameOf(rope), "rope");
     // Generated tiles differ by name.
     EXPECT_NE(CellCenter(atlas, plank), CellCenter(atlas, rope));
+}
+
+// Item names take the renderer's hand-made icons; unknown ones a tile.
+TEST(SpriteAtlas, ItemsShowTheRenderersIcons) {
+    SpriteAtlas atlas;
+    const int plank = atlas.Acquire("plank");
+    const Sprite art = ProceduralArt::Icon("plank");
+    const glm::vec4 uv = art.uvRect;
+    const glm::vec4 expected = art.texture->Sample((uv.x + uv.z) * 0.5f, (uv.y + uv.w) * 0.5f);
+    const glm::vec4 painted = CellCenter(atlas, plank);
+    for (int c = 0; c < 4; ++c) EXPECT_NEAR(painted[c], expected[c], 0.05f);
+    EXPECT_TRUE(ProceduralArt::Icons().ResolveDesign("mission_eat").empty());
+    EXPECT_GT(CellCenter(atlas, atlas.Acquire("mission_eat")).a, 0.0f);
 }
 
 TEST(SpriteAtlas, DefinitionsPaintAndRepaint) {
