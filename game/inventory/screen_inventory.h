@@ -1,0 +1,55 @@
+#pragma once
+// The backpack screen: it creates the backpack cells and the chest storage
+// cells once at start and keeps the cell list the inventory works on. A tap
+// on a cell holding an item selects it with a frame; the drag icon is shared
+// by every cell of the screen.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/asset_ref.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/inventory/cell_pad.h"
+#include "game/ui/gui_screen.h"
+
+namespace Tarnwick {
+
+class ScreenInventory : public GUIScreen {
+public:
+    static constexpr int kOpenSound = 4;
+
+    eng::Ref<eng::Image> iconSwipe;
+    eng::Ref<eng::Button> btnClose;
+    eng::Ref<eng::GameObject> cellParent;
+    eng::TemplateRef cellTemplate;
+    std::vector<eng::Ref<CellPad>> cells;
+    eng::Ref<eng::GameObject> chestParent;
+    eng::Ref<eng::GameObject> chestPad;
+    std::vector<eng::Ref<CellPad>> cellsChest;
+    eng::Ref<CellPad> curCell;
+    eng::Ref<eng::Canvas> canvas_;
+    int32_t oldPad = 0;
+    bool isChest = false;
+
+    std::vector<eng::Ref<CellPad>>& Cells() { return cells; }
+
+    void Init(int32_t count, int32_t countChest);
+    void Close();
+    void FillPad(int32_t _id);
+    void SetIconSwipe(const eng::SpriteRef& _sprite);
+    void ClearPad();
+    void On_Slot_PointerUp(CellPad& slot);
+
+    void Start() override;
+    void OnShow() override;
+
+private:
+    void CreateCells(int32_t count, eng::GameObject* parent, float scale,
+                     std::vector<eng::Ref<CellPad>>& out);
+    void ShowChestPanel(bool show);
+};
+
+}  // namespace Tarnwick
