@@ -15,7 +15,9 @@ Parabola2D Parabola2D::Fit(glm::vec2 p1, glm::vec2 p2, glm::vec2 p3) {
     Parabola2D p;
     p.a = (x1 * (y2 - y3) + x2 * (y3 - y1) + x3 * (y1 - y2)) / q;
     p.b = -(x1 * x1 * (y2 - y3) + x2 * x2 * (y3 - y1) + x3 * x3 * (y1 - y2)) / q;
-    p.c = (x1 * (x3 * x3 * y2 - x2 * x2 * y3) + x1 * x1 * (x2 * y3 - x3 * y2) + (x2 - x3) * x2 * x3 * y1) / q;
+    // Over −q, unlike a and b: with q itself the curve would miss all three points unless x1 = 0.
+    p.c =
+        -(x1 * (x3 * x3 * y2 - x2 * x2 * y3) + x1 * x1 * (x2 * y3 - x3 * y2) + (x2 - x3) * x2 * x3 * y1) / q;
     p.E.x = p.a != 0.0f ? -p.b / (2.0f * p.a) : 0.0f;
     p.E.y = p.ValueAt(p.E.x);
     return p;
