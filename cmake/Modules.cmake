@@ -2,6 +2,11 @@ set(TARNWICK_ENGINE_MODULES "")
 
 function(tarnwick_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # GCC 12 reports string concatenation and byte-vector comparison in its own
+  # headers as overlapping/over-long copies at -O2 (false positives).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overread)
+  endif()
 endfunction()
 
 # tarnwick_engine_module(name DEPS ...): engine/<name>/*.cpp becomes engine_<name>.

@@ -74,7 +74,7 @@ private:
 
     template <class T, class Method>
     static R CallMember(void* target, const unsigned char* stored, Args... args) {
-        Method method;
+        Method method{};
         std::memcpy(&method, stored, sizeof(Method));
         if constexpr (std::is_void_v<R>)
             std::invoke(method, static_cast<T*>(target), std::forward<Args>(args)...);
