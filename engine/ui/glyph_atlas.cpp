@@ -19,8 +19,9 @@ uint64_t Key(const Font& font, int glyph, int emPixels) {
 }  // namespace
 
 GlyphAtlas& GlyphAtlas::Shared() {
-    static GlyphAtlas atlas;
-    return atlas;
+    // Never destroyed: its texture must not outlive the renderer's bookkeeping at exit.
+    static GlyphAtlas* atlas = new GlyphAtlas();
+    return *atlas;
 }
 
 GlyphAtlas::GlyphAtlas(int size) : m_Size(std::max(size, 64)) {

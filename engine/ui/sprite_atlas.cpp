@@ -48,8 +48,9 @@ glm::vec4 HueColor(float hue, float saturation, float value) {
 }  // namespace
 
 SpriteAtlas& SpriteAtlas::Shared() {
-    static SpriteAtlas atlas;
-    return atlas;
+    // Never destroyed: its textures must not outlive the renderer's bookkeeping at exit.
+    static SpriteAtlas* atlas = new SpriteAtlas();
+    return *atlas;
 }
 
 SpriteAtlas::SpriteAtlas() {
