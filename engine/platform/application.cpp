@@ -96,6 +96,7 @@ int RunApplication(int argc, char** argv, const GameModule& game) {
         if (platform) platform->ConnectInput(*systems.input);
         RegisterInputCommands(console, *systems.input);
         RegisterUiCommands(console, systems.ui->Events());
+        RegisterUiState(dump, world);
         ConsoleOverlay consoleOverlay(world, console);
         if (platform) platform->ConnectConsole(consoleOverlay);
         world.AddSystem<StoreSystem>(*store);

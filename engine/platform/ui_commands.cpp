@@ -1,7 +1,9 @@
 #include "engine/platform/ui_commands.h"
 
 #include "engine/automation/console.h"
+#include "engine/automation/state_dump.h"
 #include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_state.h"
 
 namespace eng {
 
@@ -15,6 +17,10 @@ void RegisterUiCommands(Console& console, UIEventSystem& ui) {
             std::string why = ui.PressButton(a[1]);
             return why.empty() ? CommandResult::Ok() : CommandResult::Fail(why);
         });
+}
+
+void RegisterUiState(StateDump& dump, World& world) {
+    dump.Add("ui", [&world](nlohmann::json& root) { root["ui"] = DescribeUI(world); });
 }
 
 }  // namespace eng
