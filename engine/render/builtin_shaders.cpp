@@ -28,6 +28,12 @@ vec3 SkyColor(vec3 dir) {
     return sky;
 }
 
+// A soft shoulder instead of a hard clip, so sunlit pale wood keeps its grain.
+vec3 Tonemap(vec3 c) {
+    vec3 over = max(c - 0.8, 0.0);
+    return min(c, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
+}
+
 vec3 UnderwaterColorAt(vec3 worldPos) {
     float depth = clamp((u_WaterLevel - worldPos.y) / 45.0, 0.0, 1.0);
     return mix(u_UnderwaterColor, u_UnderwaterDeep, depth);
@@ -117,7 +123,7 @@ void main() {
         float sink = clamp((u_WaterLevel - v_WorldPos.y) * 0.35, 0.0, 0.85);
         color = mix(color, u_ShallowColor * 0.6, sink);
     }
-    o_Color = vec4(ApplyFog(color, v_WorldPos), albedo.a);
+    o_Color = vec4(ApplyFog(Tonemap(color), v_WorldPos), albedo.a);
 }
 #endif
 )GLSL";
@@ -192,7 +198,7 @@ void main() {
     float foam = smoothstep(0.16, 0.3, v_Crest) * (1.0 - smoothstep(60.0, 140.0, dist));
     c = mix(c, u_FoamColor * (0.7 + 0.3 * facing), foam * 0.55);
     float alpha = mix(0.82, 1.0, clamp(fresnel * 2.5 + dist / 60.0, 0.0, 1.0));
-    o_Color = vec4(ApplyFog(c, v_WorldPos), alpha);
+    o_Color = vec4(ApplyFog(Tonemap(c), v_WorldPos), alpha);
 }
 #endif
 )GLSL";
@@ -211,6 +217,28 @@ void main() {
 in vec2 v_Clip;
 layout(location = 0) out vec4 o_Color;
 uniform mat4 u_InvViewProj;
+
+float Hash(vec2 p) {
+    return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
+}
+
+float Noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), u.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), u.x),
+               u.y);
+}
+
+// Fair-weather clouds on a flat layer high above, drifting slowly.
+float Clouds(vec3 dir) {
+    if (dir.y <= 0.02) return 0.0;
+    vec2 p = dir.xz / dir.y * 1.6 + vec2(u_Time * 0.004, u_Time * 0.0015);
+    float n = 0.55 * Noise(p) + 0.3 * Noise(p * 2.3 + 7.1) + 0.15 * Noise(p * 5.2 + 3.7);
+    float cover = smoothstep(0.55, 0.78, n);
+    // Thin toward the horizon, where they would crowd into a band.
+    return cover * smoothstep(0.02, 0.25, dir.y);
+}
+
 void main() {
     vec4 far = u_InvViewProj * vec4(v_Clip, 1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w - u_CameraPos);
@@ -223,6 +251,9 @@ void main() {
         c = SkyColor(dir);
         float s = dot(dir, -u_SunDir);
         c = mix(c, u_SunColor * 1.6, smoothstep(u_SunDisc - 0.0004, u_SunDisc, s));
+        float cloud = Clouds(dir);
+        vec3 lit = mix(vec3(0.86, 0.88, 0.92), vec3(1.0), 0.5 + 0.5 * pow(max(s, 0.0), 4.0));
+        c = mix(c, lit, cloud * 0.85);
     }
     o_Color = vec4(c, 1.0);
 }

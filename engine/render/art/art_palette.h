@@ -5,10 +5,10 @@
 
 namespace eng::palette {
 
-inline constexpr glm::vec4 kWoodLight{0.84f, 0.66f, 0.43f, 1.0f};
-inline constexpr glm::vec4 kWood{0.70f, 0.50f, 0.30f, 1.0f};
+inline constexpr glm::vec4 kWoodLight{0.80f, 0.61f, 0.39f, 1.0f};
+inline constexpr glm::vec4 kWood{0.66f, 0.46f, 0.27f, 1.0f};
 inline constexpr glm::vec4 kWoodDark{0.50f, 0.33f, 0.19f, 1.0f};
-inline constexpr glm::vec4 kWoodWeathered{0.66f, 0.60f, 0.50f, 1.0f};
+inline constexpr glm::vec4 kWoodWeathered{0.64f, 0.54f, 0.42f, 1.0f};
 inline constexpr glm::vec4 kLog{0.58f, 0.40f, 0.24f, 1.0f};
 inline constexpr glm::vec4 kLogEnd{0.88f, 0.74f, 0.52f, 1.0f};
 inline constexpr glm::vec4 kRope{0.86f, 0.76f, 0.54f, 1.0f};

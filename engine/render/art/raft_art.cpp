@@ -65,8 +65,12 @@ std::shared_ptr<Mesh> BuildFoundation() {
             b.Cylinder({side * (len * 0.5f - 0.01f), 0.1f - r, z}, r * 0.8f, r * 0.8f, 0.03f, 7,
                        palette::kLogEnd, {0.0f, 0.0f, 90.0f});
     }
+    // Rope lashings: a band round each log, sunk into the wood a little.
     for (float x : {-0.7f, 0.7f})
-        b.Box({x, 0.1f - r, 0.0f}, {0.08f, r * 2.0f + 0.03f, kTile + 0.02f}, palette::kRope);
+        for (int i = 0; i < logs; ++i) {
+            float z = -kHalf + r * (2.0f * static_cast<float>(i) + 1.0f);
+            b.Cylinder({x, 0.1f - r, z}, r, r, 0.07f, 7, palette::kRopeDark, {0.0f, 0.0f, 90.0f}, false);
+        }
     return b.Build("Foundation");
 }
 
