@@ -234,19 +234,19 @@ void BuildTarget(HudMaker& make, eng::Transform& screen, GUIController& gui) {
 }
 
 CrosshairPlayer& BuildCrosshair(HudMaker& make, eng::Transform& screen) {
-    constexpr vec2 kMinSize{30.0f};
+    constexpr vec2 kMinSize{36.0f};
     eng::RectTransform& back = make.Rect(screen, "crosshairBack", kCenter, kCenter, vec2(0.0f), kMinSize);
     CrosshairPlayer* crosshair = back.GetGameObject().AddComponent<CrosshairPlayer>();
     crosshair->crosshairBack = &back;
     crosshair->minSize = kMinSize;
-    crosshair->maxSize = vec2(72.0f);
+    crosshair->maxSize = vec2(80.0f);
     crosshair->timeLerp = 0.15f;
     eng::Transform& t = back.GetTransform();
     crosshair->leftImg = &make.Paint(
-        make.Rect(t, "leftImg", vec2(0.0f, 0.5f), vec2(0.0f, 0.5f), vec2(0.0f), vec2(12.0f, 4.0f)),
+        make.Rect(t, "leftImg", vec2(0.0f, 0.5f), vec2(0.0f, 0.5f), vec2(0.0f), vec2(16.0f, 5.0f)),
         kCrosshair);
     crosshair->rightImg = &make.Paint(
-        make.Rect(t, "rightImg", vec2(1.0f, 0.5f), vec2(1.0f, 0.5f), vec2(0.0f), vec2(12.0f, 4.0f)),
+        make.Rect(t, "rightImg", vec2(1.0f, 0.5f), vec2(1.0f, 0.5f), vec2(0.0f), vec2(16.0f, 5.0f)),
         kCrosshair);
     crosshair->centerImg = &make.Paint(make.Rect(t, "centerImg", kCenter, kCenter, vec2(0.0f), vec2(7.0f)),
                                        kCrosshair, hud_icons::kRound);
