@@ -165,7 +165,8 @@ void GlRenderer::SetCommonUniforms(const GlProgram& p, const CameraView& view, c
     p.Set("u_UnderwaterDeep", s.underwaterDeepColor);
     p.Set("u_UnderwaterVisibility",
           ownsBackground ? std::min(s.underwaterVisibility, farPlane * 0.6f) : s.underwaterVisibility);
-    p.Set("u_WaterLevel", view.waterLevel);
+    // GLSL has no portable infinity: far below anything stands for "no sea".
+    p.Set("u_WaterLevel", std::max(view.waterLevel, -1.0e6f));
     p.Set("u_Time", time);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Scene-wide look: ambient light, fog, the sky and the underwater tint.
 // Fog colour should match the sky's horizon so distant things fade into it.
+#include <limits>
+
 #include <glm/vec3.hpp>
 
 namespace eng {
@@ -21,7 +23,9 @@ struct RenderSettings {
     float sunDiscSize = 0.9995f;  // cosine of the disc's angular radius
 
     // Below the surface the scene fades into this colour within `underwaterVisibility`.
-    float waterLevel = 0.0f;
+    // The sea's height is its OceanSurface's; this one counts only when there
+    // is none (no sea: nothing is ever under water).
+    float waterLevel = -std::numeric_limits<float>::infinity();
     glm::vec3 underwaterColor{0.08f, 0.42f, 0.46f};
     glm::vec3 underwaterDeepColor{0.02f, 0.14f, 0.22f};
     float underwaterVisibility = 32.0f;

@@ -128,8 +128,10 @@ std::shared_ptr<Mesh> BuildSupplyChest() {
 std::shared_ptr<Mesh> BuildItemBag() {
     MeshBuilder b;
     b.SetFacetJitter(0.06f);
-    b.Sphere({0.0f, 0.0f, 0.0f}, {0.22f, 0.18f, 0.2f}, 1, palette::kCloth);
-    b.Tapered({0.0f, 0.2f, 0.0f}, {0.12f, 0.1f, 0.12f}, {0.05f, 0.05f}, palette::kCloth);
+    // A burlap sack tied at the neck.
+    const glm::vec4 burlap{0.78f, 0.62f, 0.40f, 1.0f};
+    b.Sphere({0.0f, 0.0f, 0.0f}, {0.22f, 0.18f, 0.2f}, 1, burlap);
+    b.Tapered({0.0f, 0.2f, 0.0f}, {0.12f, 0.1f, 0.12f}, {0.05f, 0.05f}, burlap);
     b.Cylinder({0.0f, 0.16f, 0.0f}, 0.07f, 0.07f, 0.04f, 6, palette::kRopeDark);
     b.Wobble(0.015f, 7u);
     return b.Build("ItemBag");

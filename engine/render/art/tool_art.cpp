@@ -104,13 +104,13 @@ std::shared_ptr<Mesh> BuildToolAxe() {
     b.Rod({0.0f, -0.15f, 0.0f}, {0.0f, 0.45f, 0.0f}, 0.022f, 6, palette::kWood);
     b.Cylinder({0.0f, -0.06f, 0.0f}, 0.026f, 0.026f, 0.12f, 6, palette::kRopeDark);
     // The blade outline in (z, y), extruded thin across X.
-    const std::array<glm::vec2, 5> outline = {
-        {{0.0f, 0.31f}, {0.0f, 0.45f}, {-0.1f, 0.52f}, {-0.17f, 0.38f}, {-0.1f, 0.24f}}};
+    const std::array<glm::vec2, 6> outline = {
+        {{0.0f, 0.31f}, {0.0f, 0.45f}, {-0.12f, 0.53f}, {-0.17f, 0.5f}, {-0.17f, 0.26f}, {-0.12f, 0.23f}}};
     b.Push(glm::vec3(0.0f), {0.0f, 90.0f, 0.0f});
     b.Extrude(outline, 0.03f, palette::kMetal);
     b.Pop();
     b.Box({0.0f, 0.38f, 0.02f}, {0.05f, 0.1f, 0.07f}, palette::kMetalDark);
-    b.Box({0.0f, 0.38f, 0.165f}, {0.012f, 0.22f, 0.02f}, palette::kPlasticWhite);
+    b.Box({0.0f, 0.38f, 0.168f}, {0.036f, 0.22f, 0.012f}, palette::kPlasticWhite);
     return b.Build("ToolAxe");
 }
 
@@ -123,7 +123,8 @@ std::shared_ptr<Mesh> BuildToolGun() {
     b.Cylinder({0.0f, 0.1f, 0.6f}, 0.022f, 0.022f, 0.05f, 6, palette::kMetalDark, {90.0f, 0.0f, 0.0f});
     b.Box({0.0f, -0.02f, 0.0f}, {0.045f, 0.13f, 0.06f}, palette::kWoodDark, {-15.0f, 0.0f, 0.0f});
     b.Box({0.0f, 0.0f, 0.16f}, {0.04f, 0.12f, 0.06f}, palette::kMetal, {8.0f, 0.0f, 0.0f});
-    b.Tapered({0.0f, 0.06f, -0.17f}, {0.05f, 0.1f, 0.26f}, {0.045f, 0.14f}, palette::kWood,
+    // Wooden stock, deeper toward the shoulder.
+    b.Tapered({0.0f, 0.04f, -0.18f}, {0.045f, 0.28f, 0.14f}, {0.045f, 0.07f}, palette::kWood,
               {90.0f, 0.0f, 0.0f});
     b.Box({0.0f, 0.135f, 0.1f}, {0.02f, 0.03f, 0.08f}, palette::kMetal);
     b.Box({0.0f, 0.125f, 0.55f}, {0.01f, 0.025f, 0.01f}, palette::kMetal);
