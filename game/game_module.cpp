@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "game/core/config/config_loader.h"
 #include "game/core/game_controller.h"
+#include "game/player/player_state_dump.h"
 #include "game/scenes/game_scene.h"
 
 namespace Tarnwick {
@@ -21,6 +22,7 @@ void RegisterGameState(eng::StateDump& dump) {
         root["gameState"] = gc ? GameStateName(gc->gameState) : nullptr;
         root["playerState"] = gc ? PlayerStateName(gc->state) : nullptr;
     });
+    dump.Add("player", DumpPlayerState);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "game/core/game_controller.h"
+#include "game/scenes/player_rig_builder.h"
+#include "game/scenes/sea_and_sky_builder.h"
+#include "game/scenes/starting_raft_builder.h"
 
 namespace Tarnwick {
 
@@ -12,6 +15,13 @@ void RegisterScenes(const GameConfig& config) {
             GameController* controller =
                 world.CreateObject(GameController::kObjectName)->AddComponent<GameController>();
             controller->SetConfig(config);
+        });
+        steps.Add("raft", [](eng::World& world) {
+            BuildSeaAndSky(world);
+            BuildStartingRaft(world);
+        });
+        steps.Add("player", [](eng::World& world) {
+            BuildPlayerRig(world, RaftSpawnPoint(), kRaftSpawnYaw, kRaftSpawnPitch);
         });
     });
 }
