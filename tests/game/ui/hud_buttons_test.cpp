@@ -6,6 +6,7 @@
 
 #include "engine/ui/rect_transform.h"
 #include "game/ui/screen_gameplay.h"
+#include "game/ui/screens_controller.h"
 #include "tests/game/ui/hud_test_support.h"
 
 namespace Tarnwick::hud_test {
@@ -161,6 +162,34 @@ TEST_F(HudButtonsTest, TakeAndInteractAreReachableForTheInteractionRay) {
     EXPECT_EQ(screen().BtnTake(), screen().btnTake.Get());
     EXPECT_EQ(screen().BtnInteract(), screen().btnInteract.Get());
     EXPECT_EQ(screen().BtnTake()->GetGameObject().Name(), "btnTake");
+}
+
+// As in the game scene: the screens controller hides every screen at its
+// start and the game controller shows the HUD a frame later.
+class HudInScreensTest : public HudTest {
+public:
+    void Take() { ++taken; }
+
+protected:
+    HudInScreensTest() {
+        eng::World::DeferAwakeScope defer(world);
+        screens = canvas->GetGameObject().AddComponent<ScreensController>();
+        screens->currentScreens = {hud.screen};
+    }
+
+    ScreensController* screens = nullptr;
+    int taken = 0;
+};
+
+TEST_F(HudInScreensTest, TheButtonsWorkOnceTheScreenIsShown) {
+    hud.screen->links.takeItem = {this, &HudInScreensTest::Take};
+    Frame();
+    EXPECT_FALSE(hud.screen->GetGameObject().ActiveSelf());
+    EXPECT_NE(Press("btnTake"), "");
+    screens->ShowScreen<ScreenGameplay>(false);
+    EXPECT_EQ(Press("btnTake"), "");
+    EXPECT_EQ(taken, 1);
+    EXPECT_TRUE(hud.screen->IsShowed());
 }
 
 }  // namespace
