@@ -1,0 +1,27 @@
+// The backpack cells as scripts see them in the state dump.
+#include "game/inventory/inventory_state_dump.h"
+#include "engine/automation/state_dump.h"
+#include "tests/game/inventory/inventory_fixture.h"
+
+namespace inventory_test {
+namespace {
+
+TEST_F(InventoryTest, TheDumpListsEveryCellInOrder) {
+    SetCells({{"Plank", 20}, kEmpty, {"Rope", 3}, kEmpty});
+    eng::StateDump dump;
+    Tarnwick::RegisterInventoryStateDump(dump);
+    const nlohmann::json expected = nlohmann::json::parse(R"({"cells": [
+        {"name": "Plank", "count": 20}, {"name": null, "count": 0},
+        {"name": "Rope", "count": 3}, {"name": null, "count": 0}]})");
+    EXPECT_EQ(dump.Build()["inventory"], expected);
+}
+
+TEST(InventoryStateDump, WithoutAnInventoryTheFieldIsNull) {
+    eng::World world;
+    eng::StateDump dump;
+    Tarnwick::RegisterInventoryStateDump(dump);
+    EXPECT_TRUE(dump.Build()["inventory"].is_null());
+}
+
+}  // namespace
+}  // namespace inventory_test
