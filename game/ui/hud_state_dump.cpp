@@ -1,39 +1,16 @@
 #include "game/ui/hud_state_dump.h"
 
-#include <vector>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/state_dump.h"
 #include "engine/core/world.h"
-#include "engine/ui/button.h"
 #include "game/player/player_vitals.h"
 #include "game/ui/damage_ui.h"
-#include "game/ui/fade_ui.h"
 #include "game/ui/gui_controller.h"
 
 namespace Tarnwick {
 
 namespace {
-
-template <class T>
-nlohmann::json TextOf(const eng::Ref<T>& label) {
-    return label ? nlohmann::json(label->GetText()) : nlohmann::json(nullptr);
-}
-
-template <class T>
-nlohmann::json FillOf(const eng::Ref<T>& image) {
-    return image ? nlohmann::json(image->FillAmount()) : nlohmann::json(nullptr);
-}
-
-template <class T>
-nlohmann::json AlphaOf(const eng::Ref<T>& group) {
-    return group ? nlohmann::json(group->Alpha()) : nlohmann::json(nullptr);
-}
-
-nlohmann::json FadeAlpha(const eng::Ref<FadeUI>& fade) {
-    return fade && fade->groupMain ? nlohmann::json(fade->groupMain->Alpha()) : nlohmann::json(nullptr);
-}
 
 nlohmann::json Vitals(const PlayerVitals* v) {
     if (!v) return nullptr;
@@ -42,33 +19,16 @@ nlohmann::json Vitals(const PlayerVitals* v) {
             {"level", v->LvlPlayer()}};
 }
 
-nlohmann::json Hud(const GUIController* gui, const eng::World& world) {
+// What the "ui" fields do not say: the controller's own flags and the flash.
+nlohmann::json Hud(const GUIController* gui) {
     if (!gui) return nullptr;
-    std::vector<eng::Button*> buttons;
-    world.FindObjectsOfType(buttons);
-    nlohmann::json shown = nlohmann::json::array();
-    for (const eng::Button* b : buttons) shown.push_back(b->GetGameObject().Name());
+    const DamageUI* damage = gui->damageUI.Get();
     return {
-        {"hpPercent", TextOf(gui->hpPercent)},
-        {"foodPercent", TextOf(gui->foodPercent)},
-        {"oxyPercent", TextOf(gui->oxyPercent)},
-        {"hpFill", FillOf(gui->hpSlider)},
-        {"foodFill", FillOf(gui->foodSlider)},
-        {"oxyFill", FillOf(gui->oxySlider)},
-        {"expFill", FillOf(gui->expSlider)},
-        {"level", TextOf(gui->lvlTxt)},
         {"oxygenShown", gui->showedOxy},
-        {"oxygenAlpha", AlphaOf(gui->oxyBack)},
-        {"target",
-         {{"alpha", AlphaOf(gui->groupTarget)},
-          {"name", TextOf(gui->txtNameTarget)},
-          {"fill", FillOf(gui->fillTargetImg)}}},
-        {"damageFlash", gui->damageUI && gui->damageUI->m_Image
-                            ? nlohmann::json(gui->damageUI->m_Image->Alpha())
-                            : nlohmann::json(nullptr)},
-        {"fade", FadeAlpha(gui->fadeUI)},
-        {"fadeDeath", FadeAlpha(gui->fadeDeath)},
-        {"buttons", shown},
+        {"inventoryOpen", gui->isOpenInventory},
+        {"damageFlash",
+         damage && damage->m_Image ? nlohmann::json(damage->m_Image->Alpha()) : nlohmann::json(nullptr)},
+        {"damageFading", damage ? nlohmann::json(damage->Fading()) : nlohmann::json(nullptr)},
     };
 }
 
@@ -78,7 +38,7 @@ void RegisterHudState(eng::StateDump& dump) {
     dump.Add("hud", [](nlohmann::json& root) {
         const eng::World* world = eng::World::Current();
         root["vitals"] = world ? Vitals(world->FindObjectOfType<PlayerVitals>()) : nullptr;
-        root["hud"] = world ? Hud(GUIController::Existing(), *world) : nullptr;
+        root["hud"] = Hud(GUIController::Existing());
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The HUD and the vitals in the state dump: "vitals" with the numbers,
-// "hud" with what the player sees (labels, fills, group alphas, the shown
-// buttons by name). Both are null outside a scene with them.
+// The vitals and the HUD in the state dump: "vitals" with the numbers, "hud"
+// with the HUD controller's flags and the damage flash (labels, fills, group
+// alphas and buttons are in "ui" by object name). Null outside a scene with them.
 namespace eng {
 class StateDump;
 }

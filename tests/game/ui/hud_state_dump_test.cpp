@@ -1,14 +1,11 @@
 // The HUD's and the vitals' fields in the state dump, and the links that tie
 // them to the game controller.
-#include <algorithm>
-#include <string>
-
+#include "game/ui/hud_state_dump.h"
 #include "engine/automation/state_dump.h"
 #include "game/core/game_controller.h"
 #include "game/player/player_vitals.h"
 #include "game/ui/controller_links.h"
 #include "game/ui/gui_controller.h"
-#include "game/ui/hud_state_dump.h"
 #include "game/ui/screen_gameplay.h"
 #include "tests/game/ui/hud_test_support.h"
 
@@ -18,29 +15,22 @@ namespace {
 class HudStateDumpTest : public HudTest {
 protected:
     HudStateDumpTest() { RegisterHudState(dump); }
-    static bool Lists(const nlohmann::json& buttons, const std::string& name) {
-        return std::find(buttons.begin(), buttons.end(), name) != buttons.end();
-    }
     eng::StateDump dump;
 };
 
-TEST_F(HudStateDumpTest, ShowsTheLabelsAndTheButtonsOnScreen) {
-    hud.gui->SetFillHp(0.5f);
-    hud.gui->ShowTarget(true, "Shark");
-    hud.screen->ShowBuildBtns(true);
-    hud.screen->ShowBtnsInventory(false);
-    Seconds(1.0);
-    const nlohmann::json state = dump.Build();
-    EXPECT_EQ(state["hud"]["hpPercent"], "50%");
-    EXPECT_EQ(state["hud"]["target"]["name"], "Shark");
-    EXPECT_FLOAT_EQ(state["hud"]["target"]["alpha"].get<float>(), 1.0f);
-    EXPECT_FLOAT_EQ(state["hud"]["oxygenAlpha"].get<float>(), 0.0f);
-    const nlohmann::json& buttons = state["hud"]["buttons"];
-    EXPECT_TRUE(Lists(buttons, "btnBuild"));
-    EXPECT_TRUE(Lists(buttons, "btnJump"));
-    EXPECT_FALSE(Lists(buttons, "btnAttack"));
-    EXPECT_FALSE(Lists(buttons, "btnChest"));
+TEST_F(HudStateDumpTest, ShowsTheOxygenFlagAndTheFlash) {
+    Frame();
+    nlohmann::json state = dump.Build();
     EXPECT_TRUE(state["vitals"].is_null()) << "no player in this scene";
+    EXPECT_EQ(state["hud"]["oxygenShown"], false);
+    EXPECT_EQ(state["hud"]["damageFading"], false);
+    hud.gui->ShowOxy(true);
+    hud.gui->FadeDamage(50.0f, 100.0f);
+    Seconds(0.25);
+    state = dump.Build();
+    EXPECT_EQ(state["hud"]["oxygenShown"], true);
+    EXPECT_EQ(state["hud"]["damageFading"], true);
+    EXPECT_FLOAT_EQ(state["hud"]["damageFlash"].get<float>(), 0.5f);
 }
 
 TEST_F(HudStateDumpTest, VitalsReportTheirNumbers) {
@@ -50,7 +40,6 @@ TEST_F(HudStateDumpTest, VitalsReportTheirNumbers) {
     const nlohmann::json state = dump.Build();
     EXPECT_FLOAT_EQ(state["vitals"]["health"].get<float>(), 100.0f);
     EXPECT_EQ(state["vitals"]["level"], 2);
-    EXPECT_EQ(state["hud"]["level"], "3");
 }
 
 TEST_F(HudStateDumpTest, LinkedVitalsEndTheLifeThroughTheController) {
