@@ -1,11 +1,30 @@
 #include "game/core/game_controller.h"
 
 #include <algorithm>
+#include <array>
 
-#include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/math/random.h"
+#include "engine/render/camera.h"
 #include "engine/store/prefs.h"
 #include "game/core/particle_controller.h"
+#include "game/inventory/inventory_controller.h"
+#include "game/inventory/item_pickup.h"
+#include "game/inventory/screen_inventory.h"
+#include "game/ocean/box_item.h"
+#include "game/ocean/box_item_controller.h"
+#include "game/ocean/hook_controller.h"
+#include "game/ocean/object_controller.h"
+#include "game/player/player_input_pc.h"
+#include "game/player/player_movement.h"
+#include "game/player/player_vitals.h"
+#include "game/player/raycast_manager.h"
+#include "game/player/touch_stick.h"
+#include "game/ui/gui_controller.h"
+#include "game/ui/msg_controller.h"
+#include "game/ui/screen_gameplay.h"
+#include "game/ui/screens_controller.h"
 
 namespace Tarnwick {
 
@@ -16,6 +35,9 @@ constexpr const char* kLoadSaveKey = "LoadSave";
 constexpr float kDefaultSensitivity = 0.7f;
 constexpr float kMinSensitivity = 0.2f;
 constexpr float kMaxSensitivity = 1.2f;
+constexpr int kMessageRows = 10;
+const glm::vec3 kStartLift{0.0f, 0.15f, 0.0f};
+const glm::vec3 kDropOffset{0.0f, -0.2f, 0.5f};  // ahead of and below the camera
 }  // namespace
 
 void GameController::SetConfig(const GameConfig& config) {
@@ -45,28 +67,53 @@ eng::Routine GameController::StartNextFrame() {
     StartGame();
 }
 
+eng::Camera* GameController::WorldCam() const {
+    return raycast ? raycast->WorldCam() : nullptr;
+}
+
 void GameController::StartGame() {
     eng::Time::SetTargetFrameRate(kTargetFrameRate);
+    if (playerMove) startPosPlayer = playerMove->GetTransform().Position() + kStartLift;
+    if (msgController) msgController->CreateMsg(kMessageRows);
+    if (playerStats && playerConf)
+        playerStats->Init(playerConf->maxHp, playerConf->maxFood, playerConf->hpFall, playerConf->foodFall,
+                          playerConf->resistance, playerConf->oxyFall, playerConf->maxOxy);
+    if (hookController) hookController->Init();
+    if (ScreensController* screens = ScreensController::Instance()) {
+        screens->ShowScreen<ScreenGameplay>(false);
+        if (!screenGame) screenGame = screens->FoundScreen<ScreenGameplay>();
+        if (!screenInv) screenInv = screens->FoundScreen<ScreenInventory>();
+    }
     isHasChest = false;
     updSupply = timerUpdSupply = chestConf ? chestConf->timeSupply : 0.0f;
+    if (raycast && screenGame) raycast->Init(*screenGame);
+    if (screenInv && invConf && chestConf)
+        screenInv->Init(invConf->cellsCount, chestConf->chestSettings.countCells);
+    if (inventory) inventory->Init(screenInv, itemsConf);
+    if (boxItemController && resConf) boxItemController->Init(*resConf);
     SetGameState(GameState::GAME);
     SetPlayerState(PlayerState::DEFAULT);
+    if (playerMove) playerMove->Init();
     ApplyStoredSensitivity();
     SetStarterPack();
     if (eng::Prefs::GetInt(kLoadSaveKey, 0) > 0) {
-        // Loading a saved game arrives with the save controller.
+        // The saved game is read back here once saving lands.
     }
 }
 
 void GameController::ApplyStoredSensitivity() {
-    lookPadSensitivity = std::clamp(eng::Prefs::GetFloat(kSensitivityKey, kDefaultSensitivity),
-                                    kMinSensitivity, kMaxSensitivity);
+    SetLookPadSensitivity(eng::Prefs::GetFloat(kSensitivityKey, kDefaultSensitivity), true);
+}
+
+void GameController::SetLookPadSensitivity(float sens, bool isStart) {
+    if (stickJoystick)
+        stickJoystick->SetSensivity(std::clamp(sens, kMinSensitivity, kMaxSensitivity), isStart);
 }
 
 void GameController::SetSensivity(float sens) {
     const float v = sens + 0.2f;
-    lookPadSensitivity = std::clamp(v, kMinSensitivity, kMaxSensitivity);
-    eng::Prefs::SetFloat(kSensitivityKey, v);
+    SetLookPadSensitivity(v, true);
+    eng::Prefs::SetFloat(kSensitivityKey, v);  // stored as given, not clamped
 }
 
 void GameController::SetStarterPack() {
@@ -76,22 +123,32 @@ void GameController::SetStarterPack() {
 
 eng::Routine GameController::ShowStarterPackLater() {
     co_await eng::WaitSeconds{kStarterPackDelay};
+    // The supply screen that offers the pack arrives with the chests.
 }
 
 void GameController::Update() {
     if (gameState != GameState::GAME) return;
     const float dt = eng::Time::DeltaTime();
     UpdatePlayerState();
+    if (playerStats) playerStats->UpdState();
+    if (msgController) msgController->UpdateMsgs();
+    if (boxItemController) boxItemController->CreatingBoxes();
+    if (raycast) raycast->UpdRaycast();
     UpdChestSupply(dt);
     UpdTargetPanel(dt);
 }
 
-void GameController::UpdatePlayerState() {}
+void GameController::UpdatePlayerState() {
+    // Building mode (and ending it on entering the water) arrives with the builder.
+}
 
 void GameController::UpdChestSupply(float dt) {
     if (!isHasChest) return;
     timerUpdSupply -= dt;
-    if (timerUpdSupply < 0.0f) isHasChest = false;
+    if (timerUpdSupply < 0.0f) {
+        isHasChest = false;
+        if (screenGame) screenGame->ShowChestBtn(false);
+    }
 }
 
 void GameController::UpdTargetPanel(float dt) {
@@ -100,6 +157,7 @@ void GameController::UpdTargetPanel(float dt) {
     if (timeShowTarget > kTargetPanelSeconds) {
         isOpenTarget = false;
         timeShowTarget = 0.0f;
+        if (GUIController* gui = GUIController::Existing()) gui->ShowTarget(false, {});
     }
 }
 
@@ -110,7 +168,20 @@ void GameController::SetGameState(GameState s) {
 }
 
 void GameController::SetPlayerState(PlayerState s) {
-    if (s != state) state = s;
+    if (s != state) {
+        if (s == PlayerState::DEFAULT && screenGame) {
+            screenGame->ShowBuildBtns(false);
+            screenGame->ShowBtnsInventory(true);
+        } else if (s == PlayerState::BOAT) {
+            if (playerInput) playerInput->isBoard = true;
+            if (screenGame) screenGame->ShowBtnsInventory(false);
+        } else if (s == PlayerState::BUILDING && screenGame) {
+            screenGame->ShowBuildBtns(true);
+            screenGame->ShowBtnsInventory(false);
+        }
+        state = s;
+    }
+    if (playerMove) playerMove->SetPlayerState(s);
 }
 
 void GameController::SetInWater(bool value) {
@@ -118,15 +189,22 @@ void GameController::SetInWater(bool value) {
     UpdSharkState();
 }
 
-void GameController::UpdSharkState() {}
+void GameController::UpdSharkState() {
+    // The shark's hunt follows inWater here once the shark lands.
+    eng::Camera* cam = WorldCam();
+    if (cam && playerConf)
+        cam->SetFarClipPlane(inWater ? playerConf->farPlaneWater : playerConf->farPlaneRaft);
+}
 
 void GameController::SetUnderwater(bool value) {
     underwater = value;
+    if (playerStats) playerStats->SetWater(value);
+    if (GUIController* gui = GUIController::Existing()) gui->ShowOxy(value);
     if (value && particleConrtoller) particleConrtoller->PlayBubble();
 }
 
 bool GameController::HookBusy() const {
-    return false;
+    return hookController && !hookController->CheckHookStatus();
 }
 
 bool GameController::CheckCanSelect() const {
@@ -137,9 +215,69 @@ bool GameController::CheckCanFire() const {
     return !HookBusy();
 }
 
+bool GameController::HookThrow() {
+    if (HookBusy() || !hookController) return false;
+    return hookController->StartHookTrow();
+}
+
+void GameController::SelectWeapon() {
+    if (!CheckCanSelect()) return;
+    // Until the hands hold items, the hook button throws the hook directly.
+    HookThrow();
+}
+
+void GameController::AddItemByName(const std::string& name, int count) {
+    if (inventory) inventory->AddItem(inventory->FindItemByName(name), count, nullptr);
+}
+
+void GameController::TakeItem() {
+    if (!raycast || !inventory) return;
+    ItemPickup& p = raycast->GetItem();
+    if (p.isTake || p.countItems <= 0) return;
+    const Item* item = inventory->FindItemByName(p.nameItem);
+    const bool all = inventory->AddItem(item, p.countItems, &p);
+    p.isTake = true;
+    if (all)
+        p.TakeObj();
+    else
+        p.TakeForce();
+}
+
+void GameController::InteractBtn() {
+    if (!raycast || !inventory) return;
+    // Interactive buildings come first once building lands.
+    BoxItem* box = raycast->GetBoxItem();
+    if (!box) return;
+    const size_t n = std::min(box->nameItem.size(), box->countItems.size());
+    for (size_t i = 0; i < n; ++i)
+        inventory->AddItem(inventory->FindItemByName(box->nameItem[i]), box->countItems[i], nullptr);
+    box->GetGameObject().SetActive(false);  // back to its pool
+}
+
+void GameController::DropItem(int32_t _count, const std::string& _name) {
+    eng::Camera* cam = WorldCam();
+    if (!cam || !objController) return;
+    eng::GameObject* bag = objController->GetItemBag();
+    if (!bag) return;
+    eng::Transform& c = cam->GetTransform();
+    bag->GetTransform().SetPosition(c.Position() + c.TransformDirection(kDropOffset));
+    bag->GetTransform().SetRotation(eng::Random::RotationUniform());
+    if (ItemPickup* pickup = bag->GetComponent<ItemPickup>()) {
+        pickup->Init(_count, _name);
+        pickup->DropItem();
+    }
+}
+
+void GameController::AddMsg(int32_t count, const Item& _item) {
+    if (msgController) msgController->AddMessage(_item, count);
+}
+
 void GameController::AddInfoMsg(const std::string& txt, const std::string& nameIcon) {
-    (void)FindIconByName(nameIcon);
-    eng::Log::Info("[message] " + txt);
+    if (msgController) msgController->AddMessageInfo(txt, FindIconByName(nameIcon));
+}
+
+void GameController::RemoveMsg() {
+    if (msgController) msgController->RemoveMsg();
 }
 
 eng::SpriteRef GameController::FindIconByName(const std::string& name) const {
@@ -149,49 +287,83 @@ eng::SpriteRef GameController::FindIconByName(const std::string& name) const {
     return {};
 }
 
+void GameController::OpenChest(eng::GameObject* /*_crate*/) {
+    if (HookBusy() || inWater || !screenInv) return;
+    screenInv->isChest = true;
+    if (ScreensController* screens = ScreensController::Instance()) screens->ShowScreen(screenInv, false);
+}
+
 void GameController::TakeChestSupply() {
     if (isHasChest) return;
     isHasChest = true;
     timerUpdSupply = updSupply;
+    if (screenGame) screenGame->ShowChestBtn(true);
 }
 
 void GameController::DropChestSupply() {
-    if (isHasChest) isHasChest = false;
+    if (!isHasChest) return;
+    isHasChest = false;
+    if (screenGame) screenGame->ShowChestBtn(false);
 }
 
-void GameController::UpdTargetStat(bool isShow, const std::string& /*_name*/) {
+void GameController::UpdTargetStat(bool isShow, const std::string& _name) {
     isOpenTarget = isShow;
     timeShowTarget = 0.0f;
+    if (GUIController* gui = GUIController::Existing()) gui->ShowTarget(isShow, _name);
 }
 
-void GameController::SetTargetValue(float /*dx*/) {}
+void GameController::SetTargetValue(float dx) {
+    if (GUIController* gui = GUIController::Existing()) gui->SetFillTarget(std::clamp(dx, 0.0f, 1.0f));
+}
 
 void GameController::DeadPlayer() {
     if (gameState != GameState::GAME) return;
+    if (GUIController* gui = GUIController::Existing()) gui->FadeInDeath();
     SetGameState(GameState::HOLD);
     SetPlayerState(PlayerState::DEFAULT);
 }
 
-void GameController::ResetGame(bool /*isContinue*/) {
+void GameController::ResetGame(bool isContinue) {
+    if (GUIController* gui = GUIController::Existing()) gui->FadeOutDeath();
     SetGameState(GameState::GAME);
+    if (playerMove) playerMove->SetPosition(startPosPlayer);
+    if (playerStats) {
+        if (isContinue) {
+            playerStats->SetHealth(100.0f);
+            playerStats->SetFood(100.0f);
+        } else {
+            if (inventory) inventory->ClearItems();
+            playerStats->SetHealth(50.0f);
+            playerStats->SetFood(30.0f);
+        }
+    }
     if (inWater) {
         inWater = false;
         UpdSharkState();
     }
 }
 
-void GameController::SetVitals(float, float, bool, int) {}
-
-void GameController::AddVitals(float, float) {
-    if (gameState != GameState::GAME) return;
+void GameController::SetVitals(float _hp, float _food, bool isSetXp, int exp) {
+    if (!playerStats) return;
+    playerStats->SetHealth(_hp);
+    playerStats->SetFood(_food);
+    if (isSetXp) playerStats->SetExpPlayer(exp);
 }
 
-void GameController::AddExp(int) {
-    if (gameState != GameState::GAME) return;
+void GameController::AddVitals(float _hp, float _food) {
+    if (gameState == GameState::GAME && playerStats) playerStats->AddVitals(_hp, _food);
 }
 
-void GameController::OnDamage(float) {
-    if (gameState != GameState::GAME) return;
+void GameController::AddExp(int _exp) {
+    if (gameState == GameState::GAME && playerStats) playerStats->AddExp(_exp);
+}
+
+void GameController::OnDamage(float dmg) {
+    if (gameState == GameState::GAME && playerStats) playerStats->OnDamage(dmg);
+}
+
+void GameController::SetPlayerTouch(bool _set) {
+    if (playerInput) playerInput->SetTouchPad(_set);
 }
 
 }  // namespace Tarnwick

@@ -13,9 +13,30 @@
 #include "game/core/game_state.h"
 #include "game/framework/callback_list.h"
 
+class TouchStick;
+
+namespace Vornholt {
+class PlayerInput_PC;
+class PlayerMovement;
+}  // namespace Vornholt
+
+namespace eng {
+class Camera;
+}
+
 namespace Tarnwick {
 
+class BoxItemController;
+class HookController;
+class InventoryController;
+class MsgController;
+class ObjectController;
 class ParticleController;
+class PlayerVitals;
+class RaycastManager;
+class ScreenGameplay;
+class ScreenInventory;
+struct Item;
 
 class GameController : public eng::Component,
                        public eng::Singleton<GameController, eng::DuplicatePolicy::KeepFirst> {
@@ -35,7 +56,20 @@ public:
     const ChestConfig* chestConf = nullptr;
     void SetConfig(const GameConfig& config);
 
+    // Set by the scene (game/scenes/controller_wiring.cpp).
+    PlayerVitals* playerStats = nullptr;
+    InventoryController* inventory = nullptr;
+    ObjectController* objController = nullptr;
+    MsgController* msgController = nullptr;
+    HookController* hookController = nullptr;
+    BoxItemController* boxItemController = nullptr;
+    RaycastManager* raycast = nullptr;
+    Vornholt::PlayerInput_PC* playerInput = nullptr;
+    Vornholt::PlayerMovement* playerMove = nullptr;
     ParticleController* particleConrtoller = nullptr;
+    TouchStick* stickJoystick = nullptr;
+    ScreenGameplay* screenGame = nullptr;
+    ScreenInventory* screenInv = nullptr;
 
     PlayerState state = PlayerState::DEFAULT;
     GameState gameState = GameState::NONE;
@@ -49,11 +83,11 @@ public:
     Vornholt::CallbackList<void(GameState)> onGameState;
     bool isOpenTarget = false;
     float timeShowTarget = 0.0f;
-    // The look pad's sensitivity; the pad reads it from here.
-    float lookPadSensitivity = 0.7f;
-
     GameState CurrentGameState() const { return gameState; }
+    bool IsGameRunning() const { return gameState == GameState::GAME; }
     bool InventoryOpen() const { return inventoryOpen; }
+    ScreenInventory* ScreenInv() const { return screenInv; }
+    eng::Camera* WorldCam() const;
     bool InWater() const { return inWater; }
     void SetInWater(bool value);
     bool Underwater() const { return underwater; }
@@ -71,6 +105,17 @@ public:
     // Guards for hand actions.
     bool CheckCanSelect() const;
     bool CheckCanFire() const;
+    bool HookThrow();
+    void SelectWeapon();
+
+    // What a caught box yields: the inventory takes `count` of the named item.
+    void AddItemByName(const std::string& name, int count);
+    void TakeItem();
+    void InteractBtn();
+    void DropItem(int32_t _count, const std::string& _name);
+    void AddMsg(int32_t count, const Item& _item);
+    void RemoveMsg();
+    void OpenChest(eng::GameObject* _crate);
 
     void AddInfoMsg(const std::string& txt, const std::string& nameIcon);
     eng::SpriteRef FindIconByName(const std::string& name) const;
@@ -90,6 +135,7 @@ public:
 
     void SetSensivity(float sens);
     void SetInventory(bool isOpen) { inventoryOpen = isOpen; }
+    void SetPlayerTouch(bool _set);
     void AddOnGameState(const Vornholt::Delegate<void(GameState)>& act) { onGameState.Add(act); }
     void RemoveOnGameState(const Vornholt::Delegate<void(GameState)>& act) { onGameState.Remove(act); }
 
@@ -101,6 +147,7 @@ private:
     void UpdTargetPanel(float dt);
     void UpdSharkState();
     void ApplyStoredSensitivity();
+    void SetLookPadSensitivity(float sens, bool isStart);
     void SetStarterPack();
     bool HookBusy() const;
 };

@@ -1,0 +1,79 @@
+#include "game/scenes/controller_wiring.h"
+
+#include "engine/core/world.h"
+#include "game/core/game_controller.h"
+#include "game/core/particle_controller.h"
+#include "game/core/sound_manager.h"
+#include "game/inventory/inventory_controller.h"
+#include "game/inventory/screen_inventory.h"
+#include "game/ocean/box_item_controller.h"
+#include "game/ocean/hook_controller.h"
+#include "game/ocean/object_controller.h"
+#include "game/player/player_input_pc.h"
+#include "game/player/player_movement.h"
+#include "game/player/player_vitals.h"
+#include "game/player/raycast_manager.h"
+#include "game/player/touch_stick.h"
+#include "game/ui/controller_links.h"
+#include "game/ui/msg_controller.h"
+#include "game/ui/screen_gameplay.h"
+
+namespace Tarnwick {
+
+namespace {
+
+template <class T>
+T* Find(eng::World& world) {
+    return world.FindObjectOfType<T>(true);
+}
+
+}  // namespace
+
+void WireGameController(eng::World& world) {
+    GameController* gc = GameController::Existing();
+    if (!gc) return;
+    gc->playerStats = Find<PlayerVitals>(world);
+    gc->inventory = Find<InventoryController>(world);
+    gc->objController = Find<ObjectController>(world);
+    gc->msgController = Find<MsgController>(world);
+    gc->hookController = Find<HookController>(world);
+    gc->boxItemController = Find<BoxItemController>(world);
+    gc->raycast = Find<RaycastManager>(world);
+    gc->playerInput = Find<Vornholt::PlayerInput_PC>(world);
+    gc->playerMove = Find<Vornholt::PlayerMovement>(world);
+    gc->particleConrtoller = Find<ParticleController>(world);
+    gc->stickJoystick = Find<TouchStick>(world);
+    gc->screenGame = Find<ScreenGameplay>(world);
+    gc->screenInv = Find<ScreenInventory>(world);
+
+    if (gc->playerStats) LinkToController(*gc->playerStats, *gc);
+    if (ScreenGameplay* screen = gc->screenGame) {
+        LinkToController(*screen, *gc);
+        screen->links.takeItem = {gc, &GameController::TakeItem};
+        screen->links.interactBtn = {gc, &GameController::InteractBtn};
+    }
+    if (Vornholt::PlayerInput_PC* input = gc->playerInput) {
+        input->links.isGameRunning = {gc, &GameController::IsGameRunning};
+        input->links.selectWeapon = {gc, &GameController::SelectWeapon};
+        input->links.takeItem = {gc, &GameController::TakeItem};
+        input->links.interactBtn = {gc, &GameController::InteractBtn};
+    }
+    if (Vornholt::PlayerMovement* move = gc->playerMove) {
+        move->links.setInWater = {gc, &GameController::SetInWater};
+        move->links.setUnderwater = {gc, &GameController::SetUnderwater};
+        move->links.isUnderwater = {gc, &GameController::Underwater};
+        if (SoundManager* sound = SoundManager::Existing())
+            move->links.playSoundOther = {sound, &SoundManager::PlaySoundOther};
+    }
+    if (InventoryController* inventory = gc->inventory) {
+        inventory->links.dropItem = {gc, &GameController::DropItem};
+        inventory->links.addMsg = {gc, &GameController::AddMsg};
+        inventory->links.addInfoMsg = {gc, &GameController::AddInfoMsg};
+    }
+    if (HookController* hook = gc->hookController) {
+        hook->links.addItem = {gc, &GameController::AddItemByName};
+        hook->links.takeChestSupply = {gc, &GameController::TakeChestSupply};
+    }
+}
+
+}  // namespace Tarnwick
