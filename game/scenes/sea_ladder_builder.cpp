@@ -18,7 +18,7 @@ namespace Tarnwick {
 namespace {
 // In the ladder's frame: +X away from the raft, y the world height.
 constexpr glm::vec3 kMeshOffset{0.05f, -1.25f, 0.0f};
-constexpr float kTriggerWidth = 1.2f;
+constexpr float kTriggerWidth = 1.6f;
 // A climb goes straight up, so the sea part reaches only a hand's width out:
 // the swimmer takes hold at the raft's side, close enough to step onto the
 // deck when the climb ends. It reaches the surface, so the climber is still
