@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "game/core/game_controller.h"
+#include "game/ocean/ocean_builder.h"
 #include "game/scenes/player_rig_builder.h"
 #include "game/scenes/sea_and_sky_builder.h"
 #include "game/scenes/starting_raft_builder.h"
@@ -23,6 +24,7 @@ void RegisterScenes(const GameConfig& config) {
         steps.Add("player", [](eng::World& world) {
             BuildPlayerRig(world, RaftSpawnPoint(), kRaftSpawnYaw, kRaftSpawnPitch);
         });
+        steps.Add("ocean", [](eng::World& world) { BuildOcean(world); });
     });
 }
 
