@@ -183,8 +183,10 @@ void HookController::CatchNearby() {
     BoxItem* item = (*tagged)->GetGameObject().GetComponentInParent<BoxItem>();
     // Already on the hook: this scan catches nothing.
     if (!item || item->isHooked) return;
+    const size_t slot = static_cast<size_t>(itemsCount - itemRemain);
+    if (slot >= boxItems.size()) return;  // itemsCount raised since Init: no slot to keep it in
     item->HookItem(hook->GetTransform());
-    boxItems[static_cast<size_t>(itemsCount - itemRemain)] = item;
+    boxItems[slot] = item;
     --itemRemain;
 }
 
