@@ -4,7 +4,7 @@
 
 namespace Tarnwick {
 
-inline constexpr int kPickupLayer = 11;
+inline constexpr int kPickupLayer = 13;
 inline constexpr eng::LayerMask kPickupMask = eng::LayerBit(kPickupLayer);
 
 }  // namespace Tarnwick

@@ -1,0 +1,147 @@
+#include "game/player/raycast_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/math/rotation.h"
+#include "engine/physics/physics.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "game/ocean/box_item.h"
+#include "game/ui/screen_gameplay.h"
+
+namespace Tarnwick {
+
+namespace {
+
+eng::RectTransform* ButtonRect(eng::Button* button) {
+    return button ? button->GetGameObject().GetComponent<eng::RectTransform>() : nullptr;
+}
+
+}  // namespace
+
+void RaycastManager::Init(ScreenGameplay& screenGame) {
+    Init(ButtonRect(screenGame.BtnTake()), ButtonRect(screenGame.BtnInteract()));
+}
+
+void RaycastManager::Init(eng::RectTransform* takeButton, eng::RectTransform* interactButton) {
+    rect = takeButton;
+    rectInteract = interactButton;
+    if (takeButton) takeButton->GetTransform().SetLocalScale(glm::vec3(0.0f));
+    if (interactButton) interactButton->GetTransform().SetLocalScale(glm::vec3(0.0f));
+}
+
+void RaycastManager::UpdRaycast() {
+    eng::Camera* cam = worldCam.Get();
+    if (!cam) return;
+    const int64_t frame = eng::Time::FrameCount();
+    if (frame % kTakeRayEvery == 0) CastTakeRay();
+
+    eng::RectTransform* take = rect.Get();
+    eng::GameObject* target = targetObj.Get();
+    if ((isShowedObj || !isComplete) && take && target)
+        FollowOnScreen(*take, target->GetTransform().Position());
+    if (!isComplete) AnimateTakeButton(eng::Time::DeltaTime());
+
+    if (frame % kInteractRayEvery == 0) CastInteractRay();
+    eng::RectTransform* interact = rectInteract.Get();
+    if (eng::GameObject* box = targetObjInt.Get(); box && interact)
+        FollowOnScreen(*interact, box->GetTransform().Position() + eng::kUp * kInteractLift);
+}
+
+void RaycastManager::CastTakeRay() {
+    const eng::Ray ray = worldCam->ViewportPointToRay({0.5f, 0.5f, 0.0f});
+    eng::RaycastHit hit;
+    const glm::vec3 scale = rect ? rect->GetTransform().LocalScale() : glm::vec3(0.0f);
+    if (eng::Physics::Raycast(ray, hit, rayLength, layerMask, eng::QueryTriggerInteraction::Ignore)) {
+        targetObj = hit.gameObject;
+        if (!isShowedObj) {
+            targetScale = glm::vec3(1.0f);
+            isComplete = false;
+            isShowedObj = true;
+            oldScale = scale;
+            currentLerpTime = 0.0f;
+        }
+    } else if (isShowedObj) {
+        isShowedObj = false;
+        isComplete = false;
+        oldScale = scale;
+        currentLerpTime = 0.0f;
+        targetScale = glm::vec3(0.0f);
+    }
+}
+
+void RaycastManager::AnimateTakeButton(float dt) {
+    currentLerpTime = std::min(currentLerpTime + dt, lerpTimeRotate);
+    const float t = lerpTimeRotate > 0.0f ? std::clamp(currentLerpTime / lerpTimeRotate, 0.0f, 1.0f) : 1.0f;
+    const glm::vec3 scale = oldScale + (targetScale - oldScale) * t;
+    if (eng::RectTransform* take = rect.Get()) take->GetTransform().SetLocalScale(scale);
+    if (isShowedObj) {
+        if (scale.x > kGrownScale) isComplete = true;
+    } else if (scale.x < kShrunkScale) {
+        isComplete = true;
+        targetObj = nullptr;
+    }
+}
+
+void RaycastManager::CastInteractRay() {
+    const eng::Ray ray = worldCam->ViewportPointToRay({0.5f, 0.5f, 0.0f});
+    eng::RaycastHit hit;
+    eng::RectTransform* interact = rectInteract.Get();
+    if (eng::Physics::Raycast(ray, hit, rayLength, layerInteract)) {
+        targetObjInt = hit.gameObject;
+        if (!isShowedInteract) {
+            isShowedInteract = true;
+            // A grow that starts while the shrink runs must not lose the target when the shrink ends.
+            m_InteractScale.Kill();
+            if (interact)
+                m_InteractScale =
+                    eng::Tween::LocalScale(interact->GetTransform(), 1.0f, kInteractScaleSeconds);
+        }
+    } else if (isShowedInteract) {
+        isShowedInteract = false;
+        m_InteractScale.Kill();
+        if (interact) {
+            m_InteractScale = eng::Tween::LocalScale(interact->GetTransform(), 0.0f, kInteractScaleSeconds)
+                                  .OnComplete([self = eng::Ref<RaycastManager>(this)] {
+                                      if (RaycastManager* ray = self.Get()) ray->targetObjInt = nullptr;
+                                  });
+        } else {
+            targetObjInt = nullptr;
+        }
+    }
+}
+
+void RaycastManager::FollowOnScreen(eng::RectTransform& button, const glm::vec3& world) const {
+    const glm::vec3 screen = worldCam->WorldToScreenPoint(world);
+    const eng::Canvas* canvas = button.RootCanvas();
+    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    button.SetCanvasPosition(glm::vec2(screen) / scale);
+}
+
+ItemPickup& RaycastManager::GetItem() {
+    if (eng::GameObject* target = targetObj.Get())
+        if (ItemPickup* pickup = target->GetComponent<ItemPickup>()) {
+            curPickup = pickup;
+            return *pickup;
+        }
+    m_Placeholder.Init(0, "a");
+    return m_Placeholder;
+}
+
+BoxItem* RaycastManager::GetBoxItem() const {
+    return GetInteractTarget<BoxItem>();
+}
+
+void RaycastManager::ShowUIObj() {
+    isShowedObj = true;
+    if (rect) oldScale = rect->GetTransform().LocalScale();
+}
+
+void RaycastManager::HideUIObj() {
+    isShowedObj = false;
+    if (rect) oldScale = rect->GetTransform().LocalScale();
+}
+
+}  // namespace Tarnwick
