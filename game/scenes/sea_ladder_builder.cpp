@@ -29,8 +29,9 @@ constexpr float kSeaTriggerBottom = -3.0f;
 constexpr float kSeaTriggerTop = 0.0f;
 // The platform part overlaps the sea part, so the climb goes on when the
 // climber leaves the water, and ends high enough above the deck to step on.
-// It starts a little off the edge, so walking along the deck misses it.
-constexpr float kPlatformTriggerInner = 0.22f;
+// It starts off the edge, so only a player already falling from the deck
+// touches it.
+constexpr float kPlatformTriggerInner = 0.4f;
 constexpr float kPlatformTriggerOuter = 0.95f;
 constexpr float kPlatformTriggerBottom = -0.7f;
 constexpr float kPlatformTriggerAboveDeck = 0.8f;

@@ -116,6 +116,16 @@ TEST_F(RaftSceneTest, ASwimmerClimbsBackAboardOnEachLadder) {
     }
 }
 
+TEST_F(RaftSceneTest, StandingAtTheEdgeByALadderDoesNotClimb) {
+    move->SetPosition({0.0f, kRaftDeckHeight + 0.05f, kRaftHalfExtent - 0.05f});
+    ASSERT_TRUE(SecondsUntil(1.0, [&] { return move->IsGrounded(); }));
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_TRUE(move->PlatformLadders.empty());
+    EXPECT_TRUE(move->NearLadders.empty());
+    EXPECT_FALSE(move->isLadder);
+    EXPECT_NEAR(Height(), kRaftDeckHeight, 0.1f);
+}
+
 TEST_F(RaftSceneTest, TheLookTurnsTheWorldCameraAndTheViewModelDrawsOverIt) {
     Frame();
     rig.look->SetLookAngles({30.0f, 90.0f});
