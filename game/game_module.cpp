@@ -6,8 +6,12 @@
 #include "engine/core/world.h"
 #include "game/core/config/config_loader.h"
 #include "game/core/game_controller.h"
+#include "game/inventory/inventory_state_dump.h"
+#include "game/ocean/ocean_state_dump.h"
 #include "game/player/player_state_dump.h"
 #include "game/scenes/game_scene.h"
+#include "game/ui/hud_state_dump.h"
+#include "game/ui/msg_state_dump.h"
 
 namespace Tarnwick {
 
@@ -23,6 +27,10 @@ void RegisterGameState(eng::StateDump& dump) {
         root["playerState"] = gc ? PlayerStateName(gc->state) : nullptr;
     });
     dump.Add("player", DumpPlayerState);
+    RegisterHudState(dump);
+    RegisterInventoryStateDump(dump);
+    RegisterMsgStateDump(dump);
+    AddOceanState(dump);
 }
 
 }  // namespace

@@ -15,8 +15,11 @@
 #include "game/player/raycast_manager.h"
 #include "game/player/touch_stick.h"
 #include "game/ui/controller_links.h"
+#include "game/ui/crosshair_player.h"
+#include "game/ui/gui_controller.h"
 #include "game/ui/msg_controller.h"
 #include "game/ui/screen_gameplay.h"
+#include "game/ui/screens_controller.h"
 
 namespace Tarnwick {
 
@@ -51,7 +54,13 @@ void WireGameController(eng::World& world) {
         LinkToController(*screen, *gc);
         screen->links.takeItem = {gc, &GameController::TakeItem};
         screen->links.interactBtn = {gc, &GameController::InteractBtn};
+        screen->links.showInventory = +[] {
+            if (ScreensController* screens = ScreensController::Instance())
+                screens->ShowScreen<ScreenInventory>(false);
+        };
     }
+    if (CrosshairPlayer* crosshair = Find<CrosshairPlayer>(world); crosshair && gc->playerMove)
+        crosshair->playerVelocity = {gc->playerMove, &Vornholt::PlayerMovement::Velocity};
     if (Vornholt::PlayerInput_PC* input = gc->playerInput) {
         input->links.isGameRunning = {gc, &GameController::IsGameRunning};
         input->links.selectWeapon = {gc, &GameController::SelectWeapon};

@@ -3,7 +3,12 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "game/core/game_controller.h"
+#include "game/core/sound_manager_builder.h"
+#include "game/ocean/hook_controller.h"
 #include "game/ocean/ocean_builder.h"
+#include "game/player/raycast_manager.h"
+#include "game/scenes/controller_wiring.h"
+#include "game/scenes/game_ui_builder.h"
 #include "game/scenes/player_rig_builder.h"
 #include "game/scenes/sea_and_sky_builder.h"
 #include "game/scenes/starting_raft_builder.h"
@@ -21,10 +26,19 @@ void RegisterScenes(const GameConfig& config) {
             BuildSeaAndSky(world);
             BuildStartingRaft(world);
         });
+        steps.Add("sound", [](eng::World& world) { BuildSoundManager(world); });
         steps.Add("player", [](eng::World& world) {
-            BuildPlayerRig(world, RaftSpawnPoint(), kRaftSpawnYaw, kRaftSpawnPitch);
+            PlayerRig rig = BuildPlayerRig(world, RaftSpawnPoint(), kRaftSpawnYaw, kRaftSpawnPitch);
+            rig.root->AddComponent<RaycastManager>()->worldCam = rig.worldCamera;
         });
-        steps.Add("ocean", [](eng::World& world) { BuildOcean(world); });
+        steps.Add("ocean", [](eng::World& world) {
+            OceanObjects ocean = BuildOcean(world);
+            RaycastManager* ray = world.FindObjectOfType<RaycastManager>(true);
+            if (ocean.hookController && ray && ray->WorldCam())
+                ConnectHookToPlayer(*ocean.hookController, *ray->WorldCam(), nullptr);
+        });
+        steps.Add("ui", [](eng::World& world) { BuildGameUi(world); });
+        steps.Add("wiring", [](eng::World& world) { WireGameController(world); });
     });
 }
 

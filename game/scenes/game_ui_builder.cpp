@@ -1,0 +1,53 @@
+#include "game/scenes/game_ui_builder.h"
+
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "game/inventory/backpack_view_builder.h"
+#include "game/inventory/inventory_controller.h"
+#include "game/inventory/inventory_templates.h"
+#include "game/ui/hud_builder.h"
+#include "game/ui/msg_controller.h"
+#include "game/ui/msg_templates.h"
+#include "game/ui/screens_controller.h"
+#include "game/ui/touch_controls_builder.h"
+
+namespace Tarnwick {
+
+namespace {
+
+eng::GameObject* MessageColumn(eng::World& world, eng::Transform& parent, const char* name, glm::vec2 anchor,
+                               glm::vec2 pivot, glm::vec2 position) {
+    eng::GameObject* go = world.CreateObject(name, &parent);
+    go->AddComponent<eng::RectTransform>()->Place(anchor, pivot, position, {620.0f, 90.0f});
+    return go;
+}
+
+void BuildMessages(eng::World& world, eng::Transform& uiRoot) {
+    RegisterMsgTemplates();
+    MsgController* messages = world.CreateObject("MsgController")->AddComponent<MsgController>();
+    messages->itemMsg = {eng::TemplateRef{kItemMsgTemplate}, eng::TemplateRef{kInfoMsgTemplate}};
+    // Item rows stack on the left, above the stick; info lines under the top bars, centred.
+    messages->parentMsg = {
+        MessageColumn(world, uiRoot, "ItemMessages", {0.0f, 0.5f}, {0.0f, 0.5f}, {40.0f, 40.0f}),
+        MessageColumn(world, uiRoot, "InfoMessages", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -170.0f})};
+}
+
+}  // namespace
+
+void BuildGameUi(eng::World& world) {
+    eng::GameObject* root = world.CreateObject(ScreensController::kObjectName);
+    root->AddComponent<eng::Canvas>();
+    root->AddComponent<ScreensController>();
+    eng::Transform& uiRoot = root->GetTransform();
+
+    HudRefs hud = BuildHud(world, &uiRoot);
+    if (hud.touchControls) BuildTouchControls(world, *hud.touchControls);
+
+    RegisterInventoryTemplates();
+    BuildBackpackView(world, uiRoot);
+    world.CreateObject("InventoryController")->AddComponent<InventoryController>();
+    BuildMessages(world, uiRoot);
+}
+
+}  // namespace Tarnwick

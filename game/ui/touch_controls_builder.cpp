@@ -1,0 +1,54 @@
+#include "game/ui/touch_controls_builder.h"
+
+#include "engine/core/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/player/on_screen_control_router.h"
+#include "game/player/stick_joy.h"
+#include "game/player/touch_stick.h"
+
+namespace Tarnwick {
+
+namespace {
+const glm::vec2 kStickCentre{270.0f, 270.0f};
+constexpr float kStickBaseSize = 300.0f;
+constexpr float kStickKnobSize = 150.0f;
+constexpr float kLookPadLeft = 0.42f;  // fraction of the screen width where the pad begins
+}  // namespace
+
+TouchControls BuildTouchControls(eng::World& world, eng::Transform& parent) {
+    eng::World::DeferAwakeScope defer(world);
+    TouchControls out;
+
+    // The pad first, so the stick and every HUD button sit above it.
+    eng::GameObject* pad = world.CreateObject("lookPad", &parent);
+    eng::RectTransform* padRect = pad->AddComponent<eng::RectTransform>();
+    padRect->SetAnchors({kLookPadLeft, 0.0f}, {1.0f, 1.0f});
+    padRect->SetSizeDelta({0.0f, 0.0f});
+    pad->AddComponent<eng::Image>()->SetColor({1.0f, 1.0f, 1.0f, 0.0f});  // invisible, still touchable
+    out.lookPad = pad->AddComponent<TouchStick>();
+    out.lookPad->SetControlPathInternal("<Mouse>/delta");
+    pad->AddComponent<OnScreenControlRouter>();
+
+    eng::GameObject* base = world.CreateObject("stickBase", &parent);
+    base->AddComponent<eng::RectTransform>()->Place({0, 0}, {0.5f, 0.5f}, kStickCentre,
+                                                    {kStickBaseSize, kStickBaseSize});
+    eng::Image* ring = base->AddComponent<eng::Image>();
+    ring->SetSprite("StickBase");
+    ring->SetColor({1.0f, 1.0f, 1.0f, 0.35f});
+    ring->SetRaycastTarget(false);
+
+    eng::GameObject* knob = world.CreateObject("stickJoy", &parent);
+    knob->AddComponent<eng::RectTransform>()->Place({0, 0}, {0.5f, 0.5f}, kStickCentre,
+                                                    {kStickKnobSize, kStickKnobSize});
+    eng::Image* knobImage = knob->AddComponent<eng::Image>();
+    knobImage->SetSprite("StickKnob");
+    knobImage->SetColor({1.0f, 1.0f, 1.0f, 0.8f});
+    out.stick = knob->AddComponent<StickJoy>();
+    out.stick->m_MovementRange = (kStickBaseSize - kStickKnobSize) * 0.5f;
+    out.stick->SetControlPathInternal("<Gamepad>/leftStick");
+    knob->AddComponent<OnScreenControlRouter>();
+    return out;
+}
+
+}  // namespace Tarnwick
