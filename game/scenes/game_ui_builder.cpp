@@ -6,9 +6,11 @@
 #include "game/inventory/backpack_view_builder.h"
 #include "game/inventory/inventory_controller.h"
 #include "game/inventory/inventory_templates.h"
+#include "game/inventory/screen_inventory.h"
 #include "game/ui/hud_builder.h"
 #include "game/ui/msg_controller.h"
 #include "game/ui/msg_templates.h"
+#include "game/ui/screen_gameplay.h"
 #include "game/ui/screens_controller.h"
 #include "game/ui/touch_controls_builder.h"
 
@@ -38,14 +40,17 @@ void BuildMessages(eng::World& world, eng::Transform& uiRoot) {
 void BuildGameUi(eng::World& world) {
     eng::GameObject* root = world.CreateObject(ScreensController::kObjectName);
     root->AddComponent<eng::Canvas>();
-    root->AddComponent<ScreensController>();
+    ScreensController* screens = root->AddComponent<ScreensController>();
     eng::Transform& uiRoot = root->GetTransform();
 
     HudRefs hud = BuildHud(world, &uiRoot);
     if (hud.touchControls) BuildTouchControls(world, *hud.touchControls);
 
     RegisterInventoryTemplates();
-    BuildBackpackView(world, uiRoot);
+    ScreenInventory& backpack = BuildBackpackView(world, uiRoot);
+    // The screens the framework knows; it hides them all at its start.
+    screens->currentScreens = {eng::Ref<GUIScreen>(static_cast<GUIScreen*>(hud.screen)),
+                               eng::Ref<GUIScreen>(static_cast<GUIScreen*>(&backpack))};
     world.CreateObject("InventoryController")->AddComponent<InventoryController>();
     BuildMessages(world, uiRoot);
 }

@@ -6,6 +6,7 @@
 #include "game/player/on_screen_control_router.h"
 #include "game/player/stick_joy.h"
 #include "game/player/touch_stick.h"
+#include "game/ui/hud_icons.h"
 
 namespace Tarnwick {
 
@@ -34,16 +35,16 @@ TouchControls BuildTouchControls(eng::World& world, eng::Transform& parent) {
     base->AddComponent<eng::RectTransform>()->Place({0, 0}, {0.5f, 0.5f}, kStickCentre,
                                                     {kStickBaseSize, kStickBaseSize});
     eng::Image* ring = base->AddComponent<eng::Image>();
-    ring->SetSprite("StickBase");
-    ring->SetColor({1.0f, 1.0f, 1.0f, 0.35f});
+    ring->SetSprite(hud_icons::kRound);
+    ring->SetColor({1.0f, 1.0f, 1.0f, 0.22f});
     ring->SetRaycastTarget(false);
 
     eng::GameObject* knob = world.CreateObject("stickJoy", &parent);
     knob->AddComponent<eng::RectTransform>()->Place({0, 0}, {0.5f, 0.5f}, kStickCentre,
                                                     {kStickKnobSize, kStickKnobSize});
     eng::Image* knobImage = knob->AddComponent<eng::Image>();
-    knobImage->SetSprite("StickKnob");
-    knobImage->SetColor({1.0f, 1.0f, 1.0f, 0.8f});
+    knobImage->SetSprite(hud_icons::kRound);
+    knobImage->SetColor({1.0f, 1.0f, 1.0f, 0.65f});
     out.stick = knob->AddComponent<StickJoy>();
     out.stick->m_MovementRange = (kStickBaseSize - kStickKnobSize) * 0.5f;
     out.stick->SetControlPathInternal("<Gamepad>/leftStick");
