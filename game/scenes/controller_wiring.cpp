@@ -33,7 +33,8 @@ T* Find(eng::World& world) {
 }  // namespace
 
 void WireGameController(eng::World& world) {
-    GameController* gc = GameController::Existing();
+    // Awake (and so singleton registration) waits until the scene is built.
+    GameController* gc = Find<GameController>(world);
     if (!gc) return;
     gc->playerStats = Find<PlayerVitals>(world);
     gc->inventory = Find<InventoryController>(world);
@@ -71,7 +72,7 @@ void WireGameController(eng::World& world) {
         move->links.setInWater = {gc, &GameController::SetInWater};
         move->links.setUnderwater = {gc, &GameController::SetUnderwater};
         move->links.isUnderwater = {gc, &GameController::Underwater};
-        if (SoundManager* sound = SoundManager::Existing())
+        if (SoundManager* sound = Find<SoundManager>(world))
             move->links.playSoundOther = {sound, &SoundManager::PlaySoundOther};
     }
     if (InventoryController* inventory = gc->inventory) {
