@@ -1,40 +1,26 @@
 // The executable end to end: options, headless runs, scripts and exit codes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/app/game_process.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int status = -1;
-    std::string output;  // stdout and stderr
-};
-
-GameRun RunGame(const std::string& args, const std::string& env = "") {
-    std::string command = env + " " + TARNWICK_BINARY + " " + args + " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-    int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+using tarnwick_test::GameRun;
+using tarnwick_test::RunGame;
 
 struct AppTest : ::testing::Test {
     fs::path dir;
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("tarnwick-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir =
+            fs::temp_directory_path() /
+            ("tarnwick-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -54,8 +40,8 @@ struct AppTest : ::testing::Test {
 TEST_F(AppTest, HelpListsEveryOption) {
     GameRun run = RunGame("--help");
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--headless", "--fps", "--seed", "--data-dir", "--scene", "--script", "--frames",
-                               "--dump-state", "--screenshot"})
+    for (const char* option : {"--headless", "--fps", "--seed", "--data-dir", "--scene", "--script",
+                               "--frames", "--dump-state", "--screenshot"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
 }
 
@@ -101,12 +87,14 @@ TEST_F(AppTest, ScriptEndsTheRunOrFailsWithItsLine) {
     fs::path check = WriteScript("expect /store/LoadSave == 2\nexpect /frame == 3\n");
     run = RunGame("--headless --script " + check.string() + " " + DataDir());
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("play.script:2: expected /frame == 3, but it is 0"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("play.script:2: expected /frame == 3, but it is 0"), std::string::npos)
+        << run.output;
 }
 
 TEST_F(AppTest, InputAndUiCommandsReachTheGame) {
-    fs::path script = WriteScript("key press space\nmouse move 5 5\ntouch down 1 100 100\nframes 2\ntouch up 1\n"
-                                  "pad connect\npad stick left 0.5 0\nframes 1\npress btnNowhere\n");
+    fs::path script = WriteScript(
+        "key press space\nmouse move 5 5\ntouch down 1 100 100\nframes 2\ntouch up 1\n"
+        "pad connect\npad stick left 0.5 0\nframes 1\npress btnNowhere\n");
     GameRun run = RunGame("--headless --script " + script.string() + " " + DataDir());
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("play.script:9:"), std::string::npos) << run.output;
@@ -121,9 +109,7 @@ TEST_F(AppTest, NoDisplayPointsToHeadless) {
 
 TEST_F(AppTest, BrokenGameDataIsReportedAndNothingStarts) {
     fs::copy(fs::path(TARNWICK_ASSET_DIR), dir / "assets", fs::copy_options::recursive);
-    {
-        std::ofstream(dir / "assets/config/player.json") << "{ \"maxHp\": \"lots\"";
-    }
+    { std::ofstream(dir / "assets/config/player.json") << "{ \"maxHp\": \"lots\""; }
     fs::path out = dir / "out.json";
     GameRun run = RunGame("--headless --frames 5 --dump-state " + out.string() + " " + DataDir(),
                           "TARNWICK_ASSET_DIR=" + (dir / "assets").string());
@@ -134,9 +120,11 @@ TEST_F(AppTest, BrokenGameDataIsReportedAndNothingStarts) {
 
 TEST_F(AppTest, SameSeedSameState) {
     fs::path a = dir / "a.json", b = dir / "b.json";
-    ASSERT_EQ(RunGame("--headless --seed 42 --frames 120 --dump-state " + a.string() + " " + DataDir()).status, 0);
+    ASSERT_EQ(
+        RunGame("--headless --seed 42 --frames 120 --dump-state " + a.string() + " " + DataDir()).status, 0);
     fs::remove_all(dir / "data");
-    ASSERT_EQ(RunGame("--headless --seed 42 --frames 120 --dump-state " + b.string() + " " + DataDir()).status, 0);
+    ASSERT_EQ(
+        RunGame("--headless --seed 42 --frames 120 --dump-state " + b.string() + " " + DataDir()).status, 0);
     EXPECT_EQ(ReadJson(a), ReadJson(b));
 }
 
