@@ -2,12 +2,28 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "engine/math/random.h"
 #include "game/inventory/item_pickup.h"
 #include "game/inventory/screen_inventory.h"
 
 namespace Tarnwick {
+
+namespace {
+
+// Made once: the message is longer than a string keeps without the heap.
+const std::string& FullMessage() {
+    static const std::string text = InventoryController::kFullMessage;
+    return text;
+}
+
+const std::string& FullIcon() {
+    static const std::string name = InventoryController::kFullIcon;
+    return name;
+}
+
+}  // namespace
 
 void InventoryController::Init(ScreenInventory* _screenInv, const ItemsConfig* _conf) {
     screenInv = _screenInv;
@@ -61,7 +77,7 @@ bool InventoryController::AddItem(const Item* _item, int32_t _count, ItemPickup*
         }
     }
     if (placement.placed > 0 && links.addMsg) links.addMsg(placement.placed, *_item);
-    if (full && links.addInfoMsg) links.addInfoMsg(kFullMessage, kFullIcon);
+    if (full && links.addInfoMsg) links.addInfoMsg(FullMessage(), FullIcon());
     return !full;
 }
 
