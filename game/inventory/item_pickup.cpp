@@ -67,6 +67,9 @@ void ItemPickup::DropItem() {
     eng::Rigidbody* body = rb.Get();
     if (!body) return;
     body->SetAngularVelocity(eng::QuatToEuler(eng::Random::RotationUniform()));
+    // A bag back from its pool still carries the speed it had when it was
+    // switched off (a long fall into the sea); the throw starts from rest.
+    body->SetVelocity(glm::vec3(0.0f));
     if (eng::Camera* cam = WorldCam())
         body->AddForce(cam->GetTransform().Forward() * kDropSpeed, eng::ForceMode::VelocityChange);
 }

@@ -124,7 +124,10 @@ TEST_F(BagTest, ADroppedBagIsThrownAlongTheCameraWithARandomSpin) {
     EXPECT_EQ(bag->nameItem, "Plank");
     EXPECT_EQ(bag->countItems, 3);
 
-    bag->rb->SetVelocity(glm::vec3(0.0f));
+    // Back from its pool after a long fall.
+    bag->rb->SetVelocity({0.0f, -18.0f, 0.0f});
+    bag->GetGameObject().SetActive(false);
+    bag->GetGameObject().SetActive(true);
     bag->DropItem();
 
     const glm::vec3 thrown = bag->rb->Velocity();
