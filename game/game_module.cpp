@@ -6,7 +6,9 @@
 #include "engine/core/world.h"
 #include "game/core/config/config_loader.h"
 #include "game/core/game_controller.h"
+#include "game/dev_commands.h"
 #include "game/inventory/inventory_state_dump.h"
+#include "game/inventory/item_pickup.h"
 #include "game/ocean/ocean_state_dump.h"
 #include "game/player/player_state_dump.h"
 #include "game/scenes/game_scene.h"
@@ -27,6 +29,21 @@ void RegisterGameState(eng::StateDump& dump) {
         root["playerState"] = gc ? PlayerStateName(gc->state) : nullptr;
     });
     dump.Add("player", DumpPlayerState);
+    dump.Add("pickups", [](nlohmann::json& root) {
+        nlohmann::json bags = nlohmann::json::array();
+        if (eng::World* world = eng::World::Current()) {
+            std::vector<ItemPickup*> found;
+            world->FindObjectsOfType(found);
+            for (const ItemPickup* p : found) {
+                const glm::vec3 at = p->GetTransform().Position();
+                bags.push_back({{"name", p->nameItem},
+                                {"count", p->countItems},
+                                {"isTake", p->isTake},
+                                {"position", {at.x, at.y, at.z}}});
+            }
+        }
+        root["pickups"] = std::move(bags);
+    });
     RegisterHudState(dump);
     RegisterInventoryStateDump(dump);
     RegisterMsgStateDump(dump);
@@ -48,6 +65,7 @@ eng::GameModule CreateGameModule() {
         g_Config = loaded.config;
         RegisterScenes(*g_Config);
         RegisterGameState(context.stateDump);
+        RegisterDevCommands(context.console);
         return true;
     };
     module.shutdown = [] {};

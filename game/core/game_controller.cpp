@@ -236,7 +236,8 @@ void GameController::TakeItem() {
     if (p.isTake || p.countItems <= 0) return;
     const Item* item = inventory->FindItemByName(p.nameItem);
     const bool all = inventory->AddItem(item, p.countItems, &p);
-    p.isTake = true;
+    // A bag that only partly fitted stays takeable, or what is left in it is lost.
+    p.isTake = all;
     if (all)
         p.TakeObj();
     else

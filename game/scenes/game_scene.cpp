@@ -4,8 +4,11 @@
 #include "engine/core/world.h"
 #include "game/core/game_controller.h"
 #include "game/core/sound_manager_builder.h"
+#include "game/inventory/inventory_templates.h"
+#include "game/inventory/pickup_layer.h"
 #include "game/ocean/hook_controller.h"
 #include "game/ocean/ocean_builder.h"
+#include "game/ocean/ocean_layers.h"
 #include "game/player/raycast_manager.h"
 #include "game/scenes/controller_wiring.h"
 #include "game/scenes/game_ui_builder.h"
@@ -29,9 +32,14 @@ void RegisterScenes(const GameConfig& config) {
         steps.Add("sound", [](eng::World& world) { BuildSoundManager(world); });
         steps.Add("player", [](eng::World& world) {
             PlayerRig rig = BuildPlayerRig(world, RaftSpawnPoint(), kRaftSpawnYaw, kRaftSpawnPitch);
-            rig.root->AddComponent<RaycastManager>()->worldCam = rig.worldCamera;
+            RaycastManager* ray = rig.root->AddComponent<RaycastManager>();
+            ray->worldCam = rig.worldCamera;
+            // The take ray finds dropped bags; the interact ray floating debris and buildings.
+            ray->layerMask = kPickupMask;
+            ray->layerInteract = eng::LayerBit(kDebrisLayer) | eng::LayerBit(kBuildingLayer);
         });
         steps.Add("ocean", [](eng::World& world) {
+            RegisterInventoryTemplates();  // the item bags the pools hold
             OceanObjects ocean = BuildOcean(world);
             RaycastManager* ray = world.FindObjectOfType<RaycastManager>(true);
             if (ocean.hookController && ray && ray->WorldCam())

@@ -5,7 +5,6 @@
 #include "engine/ui/rect_transform.h"
 #include "game/inventory/backpack_view_builder.h"
 #include "game/inventory/inventory_controller.h"
-#include "game/inventory/inventory_templates.h"
 #include "game/inventory/screen_inventory.h"
 #include "game/ui/hud_builder.h"
 #include "game/ui/msg_controller.h"
@@ -46,7 +45,6 @@ void BuildGameUi(eng::World& world) {
     HudRefs hud = BuildHud(world, &uiRoot);
     if (hud.touchControls) BuildTouchControls(world, *hud.touchControls);
 
-    RegisterInventoryTemplates();
     ScreenInventory& backpack = BuildBackpackView(world, uiRoot);
     // The screens the framework knows; it hides them all at its start.
     screens->currentScreens = {eng::Ref<GUIScreen>(static_cast<GUIScreen*>(hud.screen)),
