@@ -15,7 +15,7 @@ struct Parameter {
     bool isBool;
 };
 
-struct ProcessorSpec {
+struct ProcessorDefinition {
     std::string_view name;
     InputProcessor::Kind kind;
     glm::vec2 defaults;
@@ -24,16 +24,16 @@ struct ProcessorSpec {
 };
 
 constexpr std::array kProcessors = {
-    ProcessorSpec{
+    ProcessorDefinition{
         "ScaleVector2", InputProcessor::Kind::ScaleVector2, {1, 1}, {{{"x", 0, false}, {"y", 1, false}}}, 2},
-    ProcessorSpec{"NormalizeVector2", InputProcessor::Kind::NormalizeVector2, {0, 0}, {}, 0},
-    ProcessorSpec{"InvertVector2",
-                  InputProcessor::Kind::InvertVector2,
-                  {1, 1},
-                  {{{"invertX", 0, true}, {"invertY", 1, true}}},
-                  2},
-    ProcessorSpec{"Scale", InputProcessor::Kind::Scale, {1, 0}, {{{"factor", 0, false}, {}}}, 1},
-    ProcessorSpec{"Invert", InputProcessor::Kind::Invert, {0, 0}, {}, 0},
+    ProcessorDefinition{"NormalizeVector2", InputProcessor::Kind::NormalizeVector2, {0, 0}, {}, 0},
+    ProcessorDefinition{"InvertVector2",
+                        InputProcessor::Kind::InvertVector2,
+                        {1, 1},
+                        {{{"invertX", 0, true}, {"invertY", 1, true}}},
+                        2},
+    ProcessorDefinition{"Scale", InputProcessor::Kind::Scale, {1, 0}, {{{"factor", 0, false}, {}}}, 1},
+    ProcessorDefinition{"Invert", InputProcessor::Kind::Invert, {0, 0}, {}, 0},
 };
 
 std::string_view Trim(std::string_view s) {
@@ -68,25 +68,25 @@ std::vector<std::string_view> SplitTopLevel(std::string_view text) {
     return items;
 }
 
-bool ParseParameters(const ProcessorSpec& spec, std::string_view list, InputProcessor& p,
+bool ParseParameters(const ProcessorDefinition& definition, std::string_view list, InputProcessor& p,
                      std::string& reason) {
     if (Trim(list).empty()) return true;
     for (std::string_view item : SplitTopLevel(list)) {
         if (item.empty()) {
-            reason = "empty parameter in " + Quoted(spec.name);
+            reason = "empty parameter in " + Quoted(definition.name);
             return false;
         }
         const size_t eq = item.find('=');
         const std::string_view name = Trim(item.substr(0, eq));
         const Parameter* parameter = nullptr;
-        for (int i = 0; i < spec.parameterCount; ++i)
-            if (spec.parameters[i].name == name) parameter = &spec.parameters[i];
+        for (int i = 0; i < definition.parameterCount; ++i)
+            if (definition.parameters[i].name == name) parameter = &definition.parameters[i];
         if (!parameter) {
-            reason = "unknown parameter " + Quoted(name) + " of " + Quoted(spec.name);
+            reason = "unknown parameter " + Quoted(name) + " of " + Quoted(definition.name);
             return false;
         }
         if (eq == std::string_view::npos) {
-            reason = "parameter " + Quoted(name) + " of " + Quoted(spec.name) + " has no value";
+            reason = "parameter " + Quoted(name) + " of " + Quoted(definition.name) + " has no value";
             return false;
         }
         const std::string_view value = Trim(item.substr(eq + 1));
@@ -94,7 +94,7 @@ bool ParseParameters(const ProcessorSpec& spec, std::string_view list, InputProc
         if (parameter->isBool && (value == "true" || value == "false")) {
             number = value == "true" ? 1.0f : 0.0f;
         } else if (parameter->isBool || !ParseNumber(value, number)) {
-            reason = "parameter " + Quoted(name) + " of " + Quoted(spec.name) + " has a bad value " +
+            reason = "parameter " + Quoted(name) + " of " + Quoted(definition.name) + " has a bad value " +
                      Quoted(value);
             return false;
         }
@@ -140,18 +140,18 @@ bool ParseProcessors(std::string_view text, std::vector<InputProcessor>& out, st
             }
             list = item.substr(open + 1, item.size() - open - 2);
         }
-        const ProcessorSpec* spec = nullptr;
-        for (const ProcessorSpec& s : kProcessors)
-            if (s.name == name) spec = &s;
-        if (!spec) {
+        const ProcessorDefinition* definition = nullptr;
+        for (const ProcessorDefinition& s : kProcessors)
+            if (s.name == name) definition = &s;
+        if (!definition) {
             reason =
                 name.empty() ? "empty processor in " + Quoted(text) : "unknown processor " + Quoted(name);
             return false;
         }
         InputProcessor p;
-        p.kind = spec->kind;
-        p.parameters = spec->defaults;
-        if (!ParseParameters(*spec, list, p, reason)) return false;
+        p.kind = definition->kind;
+        p.parameters = definition->defaults;
+        if (!ParseParameters(*definition, list, p, reason)) return false;
         out.push_back(p);
     }
     return true;
