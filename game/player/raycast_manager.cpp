@@ -117,7 +117,15 @@ void RaycastManager::FollowOnScreen(eng::RectTransform& button, const glm::vec3&
     const glm::vec3 screen = worldCam->WorldToScreenPoint(world);
     const eng::Canvas* canvas = button.RootCanvas();
     const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
-    button.SetCanvasPosition(glm::vec2(screen) / scale);
+    glm::vec2 point = glm::vec2(screen) / scale;
+    if (canvas) {
+        // A target near the edge of the view must not push its button out of
+        // reach of the thumb: keep the whole button on the screen.
+        const glm::vec2 half = button.Size() * 0.5f;
+        const glm::vec2 size = canvas->Size();
+        if (size.x > 2.0f * half.x && size.y > 2.0f * half.y) point = glm::clamp(point, half, size - half);
+    }
+    button.SetCanvasPosition(point);
 }
 
 ItemPickup& RaycastManager::GetItem() {
