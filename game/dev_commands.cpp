@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/math/rotation.h"
 #include "engine/render/camera.h"
+#include "engine/store/prefs.h"
 #include "game/core/game_controller.h"
 #include "game/inventory/inventory_controller.h"
 #include "game/ocean/debris_templates.h"
@@ -13,6 +14,7 @@
 #include "game/player/player_camera.h"
 #include "game/player/player_movement.h"
 #include "game/player/player_vitals.h"
+#include "game/scenes/game_ui_builder.h"
 
 namespace Tarnwick {
 
@@ -147,6 +149,16 @@ CommandResult Drop(const CommandArgs& a) {
     return CommandResult::Ok();
 }
 
+CommandResult TouchControls(const CommandArgs& a) {
+    if (a.size() != 2 || (a[1] != "on" && a[1] != "off")) return Usage("touchcontrols on|off");
+    const bool on = a[1] == "on";
+    eng::Prefs::SetInt(kTouchControlsKey, on ? 1 : 0);
+    if (eng::World* world = eng::World::Current())
+        for (const auto& go : world->Objects())
+            if (go && go->Name() == "touchControls") go->SetActive(on);
+    return CommandResult::Ok();
+}
+
 CommandResult Hook(const CommandArgs& a) {
     if (a.size() != 1) return Usage("hook");
     std::string why;
@@ -167,6 +179,8 @@ void RegisterDevCommands(eng::Console& console) {
     console.Register("spawn", "spawn KIND X Z [HEADING] | spawn KIND ahead DISTANCE",
                      "Sets a floating piece of debris adrift at a position.", Spawn);
     console.Register("drop", "drop ITEM [COUNT]", "Drops a bag of items in front of the camera.", Drop);
+    console.Register("touchcontrols", "touchcontrols on|off",
+                     "Shows or hides the on-screen stick and look pad (kept as a setting).", TouchControls);
     console.Register("hook", "hook", "Throws the hook where the camera looks.", Hook);
 }
 

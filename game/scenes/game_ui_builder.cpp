@@ -1,6 +1,7 @@
 #include "game/scenes/game_ui_builder.h"
 
 #include "engine/core/world.h"
+#include "engine/store/prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/inventory/backpack_view_builder.h"
@@ -43,7 +44,11 @@ void BuildGameUi(eng::World& world) {
     eng::Transform& uiRoot = root->GetTransform();
 
     HudRefs hud = BuildHud(world, &uiRoot);
-    if (hud.touchControls) BuildTouchControls(world, *hud.touchControls);
+    if (hud.touchControls) {
+        BuildTouchControls(world, *hud.touchControls);
+        // Desktop players may hide the stick and look pad (console: touchcontrols off).
+        hud.touchControls->GetGameObject().SetActive(eng::Prefs::GetInt(kTouchControlsKey, 1) != 0);
+    }
 
     ScreenInventory& backpack = BuildBackpackView(world, uiRoot);
     // The screens the framework knows; it hides them all at its start.
