@@ -127,7 +127,9 @@ Options:
 
 Environment:
   TARNWICK_DATA_DIR    data directory, when --data-dir is not given
+  TARNWICK_ASSET_DIR   use another copy of the game's data (assets/)
   TARNWICK_NO_AUDIO=1  run silently
+  TARNWICK_QUIET=1     log warnings and errors only
 
 Exit status: 0 on success, 1 on a failed script or runtime error,
 2 on a bad command line or broken game data.
