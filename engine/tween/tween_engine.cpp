@@ -170,6 +170,14 @@ TweenHandle TweenEngine::StartFromTo(TweenKind kind, const V& from, const V& to,
     return h;
 }
 
+template <class Getter, class Setter, class V>
+TweenHandle TweenEngine::StartPointer(TweenKind kind, V* value, const V& end, float duration) {
+    if (!value) return {};
+    return StartValue(kind, Getter([value] { return *value; }), Setter([value](const V& v) { *value = v; }),
+                      end, duration)
+        .SetTarget(value);
+}
+
 TweenHandle TweenEngine::Float(FloatGetter getter, FloatSetter setter, float end, float duration) {
     return StartValue(TweenKind::Float, std::move(getter), std::move(setter), end, duration);
 }
@@ -177,9 +185,7 @@ TweenHandle TweenEngine::Float(float from, float to, float duration, FloatSetter
     return StartFromTo(TweenKind::Float, from, to, duration, std::move(setter));
 }
 TweenHandle TweenEngine::Float(float* value, float end, float duration) {
-    if (!value) return {};
-    return Float([value] { return *value; }, [value](float v) { *value = v; }, end, duration)
-        .SetTarget(value);
+    return StartPointer<FloatGetter, FloatSetter>(TweenKind::Float, value, end, duration);
 }
 
 TweenHandle TweenEngine::Vec2(Vec2Getter getter, Vec2Setter setter, const glm::vec2& end, float duration) {
@@ -189,9 +195,7 @@ TweenHandle TweenEngine::Vec2(const glm::vec2& from, const glm::vec2& to, float 
     return StartFromTo(TweenKind::Vec2, from, to, duration, std::move(setter));
 }
 TweenHandle TweenEngine::Vec2(glm::vec2* value, const glm::vec2& end, float duration) {
-    if (!value) return {};
-    return Vec2([value] { return *value; }, [value](const glm::vec2& v) { *value = v; }, end, duration)
-        .SetTarget(value);
+    return StartPointer<Vec2Getter, Vec2Setter>(TweenKind::Vec2, value, end, duration);
 }
 
 TweenHandle TweenEngine::Vec3(Vec3Getter getter, Vec3Setter setter, const glm::vec3& end, float duration) {
@@ -201,9 +205,7 @@ TweenHandle TweenEngine::Vec3(const glm::vec3& from, const glm::vec3& to, float 
     return StartFromTo(TweenKind::Vec3, from, to, duration, std::move(setter));
 }
 TweenHandle TweenEngine::Vec3(glm::vec3* value, const glm::vec3& end, float duration) {
-    if (!value) return {};
-    return Vec3([value] { return *value; }, [value](const glm::vec3& v) { *value = v; }, end, duration)
-        .SetTarget(value);
+    return StartPointer<Vec3Getter, Vec3Setter>(TweenKind::Vec3, value, end, duration);
 }
 
 TweenHandle TweenEngine::Vec4(Vec4Getter getter, Vec4Setter setter, const glm::vec4& end, float duration) {
@@ -213,9 +215,7 @@ TweenHandle TweenEngine::Vec4(const glm::vec4& from, const glm::vec4& to, float 
     return StartFromTo(TweenKind::Vec4, from, to, duration, std::move(setter));
 }
 TweenHandle TweenEngine::Vec4(glm::vec4* value, const glm::vec4& end, float duration) {
-    if (!value) return {};
-    return Vec4([value] { return *value; }, [value](const glm::vec4& v) { *value = v; }, end, duration)
-        .SetTarget(value);
+    return StartPointer<Vec4Getter, Vec4Setter>(TweenKind::Vec4, value, end, duration);
 }
 
 TweenHandle TweenEngine::Quat(QuatGetter getter, QuatSetter setter, const glm::quat& end, float duration) {
@@ -225,19 +225,19 @@ TweenHandle TweenEngine::Quat(const glm::quat& from, const glm::quat& to, float 
     return StartFromTo(TweenKind::Quat, from, to, duration, std::move(setter));
 }
 TweenHandle TweenEngine::Quat(glm::quat* value, const glm::quat& end, float duration) {
-    if (!value) return {};
-    return Quat([value] { return *value; }, [value](const glm::quat& v) { *value = v; }, end, duration)
-        .SetTarget(value);
+    return StartPointer<QuatGetter, QuatSetter>(TweenKind::Quat, value, end, duration);
 }
 
 TweenHandle TweenEngine::Timer(float duration) {
     return Acquire(TweenKind::Timer, duration, Ease::Linear);
 }
 
-TweenHandle TweenEngine::Shake(Vec3Getter getter, Vec3Setter setter, float duration,
-                               const glm::vec3& strength, float vibrato, float randomness, bool fadeOut) {
+template <class Getter, class Setter>
+TweenHandle TweenEngine::StartShake(TweenKind kind, Getter getter, Setter setter, float duration,
+                                    const glm::vec3& strength, float vibrato, float randomness,
+                                    bool fadeOut) {
     if (!getter || !setter) return {};
-    TweenHandle h = Acquire(TweenKind::ShakeVec3, duration, Ease::Linear);
+    TweenHandle h = Acquire(kind, duration, Ease::Linear);
     TweenSlot& s = SlotAt(h.m_Id);
     s.getter = std::move(getter);
     s.setter = std::move(setter);
@@ -246,17 +246,17 @@ TweenHandle TweenEngine::Shake(Vec3Getter getter, Vec3Setter setter, float durat
     return h;
 }
 
+TweenHandle TweenEngine::Shake(Vec3Getter getter, Vec3Setter setter, float duration,
+                               const glm::vec3& strength, float vibrato, float randomness, bool fadeOut) {
+    return StartShake(TweenKind::ShakeVec3, std::move(getter), std::move(setter), duration, strength, vibrato,
+                      randomness, fadeOut);
+}
+
 TweenHandle TweenEngine::ShakeRotation(QuatGetter getter, QuatSetter setter, float duration,
                                        const glm::vec3& strength, float vibrato, float randomness,
                                        bool fadeOut) {
-    if (!getter || !setter) return {};
-    TweenHandle h = Acquire(TweenKind::ShakeQuat, duration, Ease::Linear);
-    TweenSlot& s = SlotAt(h.m_Id);
-    s.getter = std::move(getter);
-    s.setter = std::move(setter);
-    const uint64_t seed = Random::Default().NextUInt();
-    s.shake = ShakePath(seed, s.duration, strength, vibrato, randomness, fadeOut);
-    return h;
+    return StartShake(TweenKind::ShakeQuat, std::move(getter), std::move(setter), duration, strength, vibrato,
+                      randomness, fadeOut);
 }
 
 void TweenEngine::SetDefaultEase(Ease ease, const EaseParams& params) {

@@ -103,6 +103,12 @@ private:
     TweenHandle StartValue(TweenKind kind, Getter getter, Setter setter, const V& end, float duration);
     template <class V, class Setter>
     TweenHandle StartFromTo(TweenKind kind, const V& from, const V& to, float duration, Setter setter);
+    // Tweens the value behind a pointer, which is also the tween's target.
+    template <class Getter, class Setter, class V>
+    TweenHandle StartPointer(TweenKind kind, V* value, const V& end, float duration);
+    template <class Getter, class Setter>
+    TweenHandle StartShake(TweenKind kind, Getter getter, Setter setter, float duration,
+                           const glm::vec3& strength, float vibrato, float randomness, bool fadeOut);
 
     void Advance(Entry entry, float scaledDeltaTime, float unscaledDeltaTime);
     bool KillSlot(uint32_t id, uint32_t generation, bool complete);
