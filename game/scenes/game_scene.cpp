@@ -2,13 +2,17 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/render/particle_presets.h"
+#include "engine/render/particle_system.h"
 #include "game/core/game_controller.h"
+#include "game/core/particle_controller.h"
 #include "game/core/sound_manager_builder.h"
 #include "game/inventory/inventory_templates.h"
 #include "game/inventory/pickup_layer.h"
 #include "game/ocean/hook_controller.h"
 #include "game/ocean/ocean_builder.h"
 #include "game/ocean/ocean_layers.h"
+#include "game/player/player_vitals.h"
 #include "game/player/raycast_manager.h"
 #include "game/scenes/controller_wiring.h"
 #include "game/scenes/game_ui_builder.h"
@@ -32,6 +36,16 @@ void RegisterScenes(const GameConfig& config) {
         steps.Add("sound", [](eng::World& world) { BuildSoundManager(world); });
         steps.Add("player", [](eng::World& world) {
             PlayerRig rig = BuildPlayerRig(world, RaftSpawnPoint(), kRaftSpawnYaw, kRaftSpawnPitch);
+            rig.root->AddComponent<PlayerVitals>();
+            // Bubbles in front of the face when the head goes under.
+            eng::ParticleSettings bubbles = eng::ParticlePresets::Bubbles();
+            bubbles.looping = false;
+            bubbles.playOnAwake = false;
+            eng::GameObject* bubbleObject = world.CreateObject("Bubbles", &rig.worldCamera->GetTransform());
+            bubbleObject->GetTransform().SetLocalPosition({0.0f, -0.1f, 0.4f});
+            ParticleController* particles =
+                world.CreateObject("ParticleController")->AddComponent<ParticleController>();
+            particles->particles.push_back(bubbleObject->AddComponent<eng::ParticleSystem>(bubbles));
             RaycastManager* ray = rig.root->AddComponent<RaycastManager>();
             ray->worldCam = rig.worldCamera;
             // The take ray finds dropped bags; the interact ray floating debris and buildings.
