@@ -28,5 +28,5 @@ constexpr std::array<ExpectedInputAction, 12> kActions = {{
 }  // namespace
 
 PlayerInput::PlayerInput()
-    : m_Asset(Tarnwick::LoadShippedInputAsset(kFileName, "PlayerInput", "gameplay", kActions)),
+    : InputAssetWrapper(Tarnwick::LoadShippedInputAsset(kFileName, "PlayerInput", "gameplay", kActions)),
       gameplay(*m_Asset->FindMap("gameplay")) {}

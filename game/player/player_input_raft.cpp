@@ -20,5 +20,5 @@ constexpr std::array<ExpectedInputAction, 4> kActions = {{
 }  // namespace
 
 PlayerInputRaft::PlayerInputRaft()
-    : m_Asset(Tarnwick::LoadShippedInputAsset(kFileName, "PlayerInputRaft", "gameplay", kActions)),
+    : InputAssetWrapper(Tarnwick::LoadShippedInputAsset(kFileName, "PlayerInputRaft", "gameplay", kActions)),
       gameplay(*m_Asset->FindMap("gameplay")) {}

@@ -1,43 +1,26 @@
 #pragma once
 // The wrapper of the raft action asset (assets/input/player_input_raft.json):
 // the map `gameplay` with `move`, `look`, `Interact` and `RotateBuild`.
-#include <memory>
-
 #include "engine/input/input_action_asset.h"
+#include "game/player/input_wrapper.h"
 
-class PlayerInputRaft {
+class PlayerInputRaft : public Tarnwick::InputAssetWrapper {
 public:
     static constexpr const char* kFileName = "player_input_raft.json";
 
     PlayerInputRaft();
-    PlayerInputRaft(const PlayerInputRaft&) = delete;
-    PlayerInputRaft& operator=(const PlayerInputRaft&) = delete;
 
-    class GameplayActions {
+    class GameplayActions : public Tarnwick::InputMapActions {
     public:
-        eng::InputAction& move() const { return *m_Map->FindAction("move"); }
-        eng::InputAction& look() const { return *m_Map->FindAction("look"); }
-        eng::InputAction& Interact() const { return *m_Map->FindAction("Interact"); }
-        eng::InputAction& RotateBuild() const { return *m_Map->FindAction("RotateBuild"); }
-
-        eng::InputActionMap& Get() const { return *m_Map; }
-        void Enable() const { m_Map->Enable(); }
-        void Disable() const { m_Map->Disable(); }
-        bool enabled() const { return m_Map->Enabled(); }
+        eng::InputAction& move() const { return Action("move"); }
+        eng::InputAction& look() const { return Action("look"); }
+        eng::InputAction& Interact() const { return Action("Interact"); }
+        eng::InputAction& RotateBuild() const { return Action("RotateBuild"); }
 
     private:
         friend class PlayerInputRaft;
-        explicit GameplayActions(eng::InputActionMap& map) : m_Map(&map) {}
-        eng::InputActionMap* m_Map;
+        explicit GameplayActions(eng::InputActionMap& map) : InputMapActions(map) {}
     };
 
-    eng::InputActionAsset& asset() const { return *m_Asset; }
-    void Enable() const { m_Asset->Enable(); }
-    void Disable() const { m_Asset->Disable(); }
-
-private:
-    std::unique_ptr<eng::InputActionAsset> m_Asset;
-
-public:
-    GameplayActions gameplay;  // declared after m_Asset: built from it
+    GameplayActions gameplay;  // built from the asset the base holds
 };
