@@ -1,34 +1,29 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
-#include <atomic>
-#include <mutex>
 
 #include <glm/common.hpp>
+
+#include "engine/render/resource_id_pool.h"
 
 namespace eng {
 
 namespace {
-std::atomic<uint64_t> g_NextId{1};
-std::mutex g_ReleasedMutex;
 // Never destroyed: meshes held by other statics may die after it would.
-std::vector<uint64_t>& Released() {
-    static auto* ids = new std::vector<uint64_t>();
-    return *ids;
+ResourceIdPool& Ids() {
+    static auto* pool = new ResourceIdPool();
+    return *pool;
 }
 }  // namespace
 
-Mesh::Mesh(std::string name) : m_Name(std::move(name)), m_Id(g_NextId++) {}
+Mesh::Mesh(std::string name) : m_Name(std::move(name)), m_Id(Ids().Next()) {}
 
 Mesh::~Mesh() {
-    std::lock_guard lock(g_ReleasedMutex);
-    Released().push_back(m_Id);
+    Ids().Release(m_Id);
 }
 
 void Mesh::TakeReleasedIds(std::vector<uint64_t>& out) {
-    std::lock_guard lock(g_ReleasedMutex);
-    out.insert(out.end(), Released().begin(), Released().end());
-    Released().clear();
+    Ids().TakeReleased(out);
 }
 
 SubMesh Mesh::GetSubMesh(int index) const {

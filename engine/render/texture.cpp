@@ -1,21 +1,19 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <mutex>
 
 #include <glm/common.hpp>
+
+#include "engine/render/resource_id_pool.h"
 
 namespace eng {
 
 namespace {
-std::atomic<uint64_t> g_NextId{1};
-std::mutex g_ReleasedMutex;
 // Never destroyed: textures held by other statics may die after it would.
-std::vector<uint64_t>& Released() {
-    static auto* ids = new std::vector<uint64_t>();
-    return *ids;
+ResourceIdPool& Ids() {
+    static auto* pool = new ResourceIdPool();
+    return *pool;
 }
 uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -23,7 +21,10 @@ uint8_t ToByte(float v) {
 }  // namespace
 
 Texture::Texture(std::string name, int width, int height, const glm::vec4& fill)
-    : m_Name(std::move(name)), m_Width(std::max(width, 1)), m_Height(std::max(height, 1)), m_Id(g_NextId++) {
+    : m_Name(std::move(name)),
+      m_Width(std::max(width, 1)),
+      m_Height(std::max(height, 1)),
+      m_Id(Ids().Next()) {
     m_Pixels.resize(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height) * 4);
     const uint8_t px[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
     for (size_t i = 0; i < m_Pixels.size(); i += 4)
@@ -31,14 +32,11 @@ Texture::Texture(std::string name, int width, int height, const glm::vec4& fill)
 }
 
 Texture::~Texture() {
-    std::lock_guard lock(g_ReleasedMutex);
-    Released().push_back(m_Id);
+    Ids().Release(m_Id);
 }
 
 void Texture::TakeReleasedIds(std::vector<uint64_t>& out) {
-    std::lock_guard lock(g_ReleasedMutex);
-    out.insert(out.end(), Released().begin(), Released().end());
-    Released().clear();
+    Ids().TakeReleased(out);
 }
 
 void Texture::SetPixel(int x, int y, const glm::vec4& c) {
