@@ -17,6 +17,21 @@ glm::vec2 SquareEdge(float angle) {
     return d / std::max(std::abs(d.x), std::abs(d.y));
 }
 
+// Keeps the fraction `a` of the rect and its uvs along one axis, at its far
+// end when `fromMax`.
+void CutAlong(int axis, bool fromMax, float a, const UIRect& rect, const glm::vec2& uvMin,
+              const glm::vec2& uvMax, UIRect& part, glm::vec2& pMin, glm::vec2& pMax) {
+    const float size = rect.max[axis] - rect.min[axis];
+    const float uvSize = uvMax[axis] - uvMin[axis];
+    if (fromMax) {
+        part.min[axis] = rect.max[axis] - size * a;
+        pMin[axis] = uvMax[axis] - uvSize * a;
+    } else {
+        part.max[axis] = rect.min[axis] + size * a;
+        pMax[axis] = uvMin[axis] + uvSize * a;
+    }
+}
+
 }  // namespace
 
 void Image::SetSprite(const SpriteRef& sprite) {
@@ -61,22 +76,10 @@ void Image::Fill(UIMeshWriter& out, const RectFrame& frame) {
     glm::vec2 pMin = uvMin, pMax = uvMax;
     switch (m_FillMethod) {
         case FillMethod::Horizontal:
-            if (m_FillOrigin == FillOrigin::Right) {
-                part.min.x = rect.max.x - rect.Width() * a;
-                pMin.x = uvMax.x - (uvMax.x - uvMin.x) * a;
-            } else {
-                part.max.x = rect.min.x + rect.Width() * a;
-                pMax.x = uvMin.x + (uvMax.x - uvMin.x) * a;
-            }
+            CutAlong(0, m_FillOrigin == FillOrigin::Right, a, rect, uvMin, uvMax, part, pMin, pMax);
             break;
         case FillMethod::Vertical:
-            if (m_FillOrigin == FillOrigin::Top) {
-                part.min.y = rect.max.y - rect.Height() * a;
-                pMin.y = uvMax.y - (uvMax.y - uvMin.y) * a;
-            } else {
-                part.max.y = rect.min.y + rect.Height() * a;
-                pMax.y = uvMin.y + (uvMax.y - uvMin.y) * a;
-            }
+            CutAlong(1, m_FillOrigin == FillOrigin::Top, a, rect, uvMin, uvMax, part, pMin, pMax);
             break;
         case FillMethod::Radial360:
             FillRadial(out, rect, uvMin, uvMax);
