@@ -102,34 +102,10 @@ glm::vec2 ReadGamepad(const Gamepad& g, uint16_t control) {
             return {g.LeftTrigger(), 0};
         case GamepadControl::RightTrigger:
             return {g.RightTrigger(), 0};
-        case GamepadControl::ButtonSouth:
-            return button(GamepadButton::South);
-        case GamepadControl::ButtonEast:
-            return button(GamepadButton::East);
-        case GamepadControl::ButtonWest:
-            return button(GamepadButton::West);
-        case GamepadControl::ButtonNorth:
-            return button(GamepadButton::North);
-        case GamepadControl::LeftShoulder:
-            return button(GamepadButton::LeftShoulder);
-        case GamepadControl::RightShoulder:
-            return button(GamepadButton::RightShoulder);
-        case GamepadControl::LeftStickPress:
-            return button(GamepadButton::LeftStickPress);
-        case GamepadControl::RightStickPress:
-            return button(GamepadButton::RightStickPress);
-        case GamepadControl::Start:
-            return button(GamepadButton::Start);
-        case GamepadControl::Select:
-            return button(GamepadButton::Select);
-        case GamepadControl::DpadUp:
-            return button(GamepadButton::DpadUp);
-        case GamepadControl::DpadDown:
-            return button(GamepadButton::DpadDown);
-        case GamepadControl::DpadLeft:
-            return button(GamepadButton::DpadLeft);
-        case GamepadControl::DpadRight:
-            return button(GamepadButton::DpadRight);
+        default: {
+            const GamepadButton b = GamepadButtonOf(static_cast<GamepadControl>(control));
+            return b == GamepadButton::Count ? glm::vec2(0.0f) : button(b);
+        }
     }
     return {};
 }

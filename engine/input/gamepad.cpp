@@ -7,6 +7,41 @@
 
 namespace eng {
 
+GamepadButton GamepadButtonOf(GamepadControl c) {
+    switch (c) {
+        case GamepadControl::ButtonSouth:
+            return GamepadButton::South;
+        case GamepadControl::ButtonEast:
+            return GamepadButton::East;
+        case GamepadControl::ButtonWest:
+            return GamepadButton::West;
+        case GamepadControl::ButtonNorth:
+            return GamepadButton::North;
+        case GamepadControl::LeftShoulder:
+            return GamepadButton::LeftShoulder;
+        case GamepadControl::RightShoulder:
+            return GamepadButton::RightShoulder;
+        case GamepadControl::LeftStickPress:
+            return GamepadButton::LeftStickPress;
+        case GamepadControl::RightStickPress:
+            return GamepadButton::RightStickPress;
+        case GamepadControl::Start:
+            return GamepadButton::Start;
+        case GamepadControl::Select:
+            return GamepadButton::Select;
+        case GamepadControl::DpadUp:
+            return GamepadButton::DpadUp;
+        case GamepadControl::DpadDown:
+            return GamepadButton::DpadDown;
+        case GamepadControl::DpadLeft:
+            return GamepadButton::DpadLeft;
+        case GamepadControl::DpadRight:
+            return GamepadButton::DpadRight;
+        default:
+            return GamepadButton::Count;
+    }
+}
+
 glm::vec2 StickDeadzone::Apply(glm::vec2 raw) const {
     const float length = glm::length(raw);
     if (length < min || length <= 0.0f) return {0.0f, 0.0f};

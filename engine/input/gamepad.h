@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/input/button_states.h"
+#include "engine/input/control_path.h"
 
 namespace eng {
 
@@ -30,6 +31,10 @@ enum class GamepadButton : uint8_t {
     DpadRight,
     Count
 };
+
+// The button a control path's gamepad control names; Count for sticks,
+// triggers and the dpad as a whole.
+GamepadButton GamepadButtonOf(GamepadControl control);
 
 enum class GamepadAxis : uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 

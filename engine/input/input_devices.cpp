@@ -28,41 +28,6 @@ glm::vec2 Merge(glm::vec2 current, glm::vec2 written, int8_t axis) {
     return written;
 }
 
-GamepadButton PadButtonOf(GamepadControl c) {
-    switch (c) {
-        case GamepadControl::ButtonSouth:
-            return GamepadButton::South;
-        case GamepadControl::ButtonEast:
-            return GamepadButton::East;
-        case GamepadControl::ButtonWest:
-            return GamepadButton::West;
-        case GamepadControl::ButtonNorth:
-            return GamepadButton::North;
-        case GamepadControl::LeftShoulder:
-            return GamepadButton::LeftShoulder;
-        case GamepadControl::RightShoulder:
-            return GamepadButton::RightShoulder;
-        case GamepadControl::LeftStickPress:
-            return GamepadButton::LeftStickPress;
-        case GamepadControl::RightStickPress:
-            return GamepadButton::RightStickPress;
-        case GamepadControl::Start:
-            return GamepadButton::Start;
-        case GamepadControl::Select:
-            return GamepadButton::Select;
-        case GamepadControl::DpadUp:
-            return GamepadButton::DpadUp;
-        case GamepadControl::DpadDown:
-            return GamepadButton::DpadDown;
-        case GamepadControl::DpadLeft:
-            return GamepadButton::DpadLeft;
-        case GamepadControl::DpadRight:
-            return GamepadButton::DpadRight;
-        default:
-            return GamepadButton::Count;
-    }
-}
-
 bool WriteMouseControl(Mouse& mouse, MouseControl control, glm::vec2 value, int8_t axis) {
     switch (control) {
         case MouseControl::Position:
@@ -116,7 +81,7 @@ bool WriteGamepadControl(Gamepad& pad, GamepadControl control, glm::vec2 value, 
             return changed;
         }
         default: {
-            const GamepadButton b = PadButtonOf(control);
+            const GamepadButton b = GamepadButtonOf(control);
             return b != GamepadButton::Count && pad.SetButton(b, value.x >= kVirtualPressPoint);
         }
     }

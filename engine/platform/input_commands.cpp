@@ -29,27 +29,21 @@ bool Lookup(NameTable<E> table, std::string_view name, E& out) {
 const NameTable<MouseButton> kMouseButtons = {
     {"left", MouseButton::Left}, {"right", MouseButton::Right}, {"middle", MouseButton::Middle}};
 
-const NameTable<GamepadButton> kPadButtons = {{"buttonSouth", GamepadButton::South},
-                                              {"buttonEast", GamepadButton::East},
-                                              {"buttonWest", GamepadButton::West},
-                                              {"buttonNorth", GamepadButton::North},
-                                              {"leftShoulder", GamepadButton::LeftShoulder},
-                                              {"rightShoulder", GamepadButton::RightShoulder},
-                                              {"leftStickPress", GamepadButton::LeftStickPress},
-                                              {"rightStickPress", GamepadButton::RightStickPress},
-                                              {"start", GamepadButton::Start},
-                                              {"select", GamepadButton::Select},
-                                              {"dpadUp", GamepadButton::DpadUp},
-                                              {"dpadDown", GamepadButton::DpadDown},
-                                              {"dpadLeft", GamepadButton::DpadLeft},
-                                              {"dpadRight", GamepadButton::DpadRight}};
-
 const NameTable<GamepadAxis> kPadAxes = {{"leftX", GamepadAxis::LeftX},
                                          {"leftY", GamepadAxis::LeftY},
                                          {"rightX", GamepadAxis::RightX},
                                          {"rightY", GamepadAxis::RightY},
                                          {"leftTrigger", GamepadAxis::LeftTrigger},
                                          {"rightTrigger", GamepadAxis::RightTrigger}};
+
+// A gamepad button by the name bindings use ("buttonSouth", "start", ...).
+bool ParsePadButton(const std::string& name, GamepadButton& out) {
+    ControlPath path;
+    std::string reason;
+    if (!ParseControlPath("<Gamepad>/" + name, path, reason)) return false;
+    out = GamepadButtonOf(static_cast<GamepadControl>(path.control));
+    return out != GamepadButton::Count;
+}
 
 enum class Edge { Down, Up, Press };
 
@@ -177,7 +171,7 @@ void RegisterInputCommands(Console& console, InputSystem& input) {
             if (a.size() == 4 && a[1] == "button") {
                 GamepadButton b;
                 Edge edge;
-                if (!Lookup(kPadButtons, a[2], b))
+                if (!ParsePadButton(a[2], b))
                     return CommandResult::Fail("unknown gamepad button \"" + a[2] + "\"");
                 if (!ParseEdge(a[3], edge)) return Usage("pad button NAME down|up|press");
                 FeedEdge(

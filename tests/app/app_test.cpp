@@ -94,10 +94,10 @@ TEST_F(AppTest, ScriptEndsTheRunOrFailsWithItsLine) {
 TEST_F(AppTest, InputAndUiCommandsReachTheGame) {
     fs::path script = WriteScript(
         "key press space\nmouse move 5 5\ntouch down 1 100 100\nframes 2\ntouch up 1\n"
-        "pad connect\npad stick left 0.5 0\nframes 1\npress btnNowhere\n");
+        "pad connect\npad stick left 0.5 0\npad button buttonWest press\nframes 1\npress btnNowhere\n");
     GameRun run = RunGame("--headless --script " + script.string() + " " + DataDir());
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("play.script:9:"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("play.script:10:"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("btnNowhere"), std::string::npos) << run.output;
 }
 
