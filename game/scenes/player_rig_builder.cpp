@@ -9,7 +9,6 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "game/core/game_controller.h"
-#include "game/core/sound_manager.h"
 #include "game/framework/player.h"
 #include "game/player/camera_fov_handler.h"
 #include "game/player/player_camera.h"
@@ -32,25 +31,6 @@ constexpr float kWorldFarDefault = 400.0f;
 constexpr float kViewModelFOV = 55.0f;
 constexpr float kAimHorizontalFOV = 65.0f;
 constexpr float kAimFOVSpeed = 90.0f;
-
-// Looked up at each call: the player may be built before or after them.
-void SetInWater(bool value) {
-    if (GameController* gc = GameController::Existing()) gc->SetInWater(value);
-}
-void SetUnderwater(bool value) {
-    if (GameController* gc = GameController::Existing()) gc->SetUnderwater(value);
-}
-bool IsUnderwater() {
-    GameController* gc = GameController::Existing();
-    return gc && gc->Underwater();
-}
-bool IsGameRunning() {
-    GameController* gc = GameController::Existing();
-    return !gc || gc->gameState == GameState::GAME;
-}
-void PlaySoundOther(int clip, float volume) {
-    if (SoundManager* sm = SoundManager::Existing()) sm->PlaySoundOther(clip, volume);
-}
 
 float FarPlane() {
     GameController* gc = GameController::Existing();
@@ -101,7 +81,6 @@ PlayerRig BuildPlayerRig(eng::World& world, const glm::vec3& feet, float yaw, fl
     rig.player = rig.root->AddComponent<Vornholt::Player>();
     rig.input = rig.root->AddComponent<Vornholt::PlayerInput_PC>();
     rig.input->durationUse = kUseRepeatSeconds;
-    rig.input->links.isGameRunning = &IsGameRunning;
     rig.movement = rig.root->AddComponent<Vornholt::PlayerMovement>();
 
     // The head pitches and carries the look; everything under it shows at
@@ -132,10 +111,6 @@ PlayerRig BuildPlayerRig(eng::World& world, const glm::vec3& feet, float yaw, fl
     move.camTr = &camera->GetTransform();
     move.posUnderwater = kPosUnderwater;
     move.timerSeaSound = kSeaSoundSeconds;
-    move.links.setInWater = &SetInWater;
-    move.links.setUnderwater = &SetUnderwater;
-    move.links.isUnderwater = &IsUnderwater;
-    move.links.playSoundOther = &PlaySoundOther;
 
     Vornholt::PlayerCamera& look = *rig.look;
     look.m_LookRoot = rig.head;

@@ -2,8 +2,8 @@
 // The player object: a capsule on the player layer carrying the player
 // entity, its input and movement; a head that pitches and carries the look,
 // holding the world camera (with the ears) and the view-model root, whose
-// own camera draws the held items over the world; and the parked head body. The player's
-// links are wired to the scene's game controller and sound manager.
+// own camera draws the held items over the world; and the parked head body.
+// The scene's wiring step points the player's links at the game controller.
 #include <glm/vec3.hpp>
 
 namespace eng {
