@@ -23,10 +23,6 @@ namespace {
 using eng::CommandArgs;
 using eng::CommandResult;
 
-CommandResult Usage(const char* usage) {
-    return CommandResult::Fail(std::string("usage: ") + usage);
-}
-
 // The running game's controller, or why there is none.
 GameController* Controller(std::string& why) {
     GameController* gc = GameController::Existing();
@@ -37,7 +33,7 @@ GameController* Controller(std::string& why) {
 CommandResult Give(const CommandArgs& a) {
     int count = 1;
     if (a.size() < 2 || a.size() > 3 || (a.size() == 3 && (!eng::ParseInt(a[2], count) || count < 1)))
-        return Usage("give ITEM [COUNT]");
+        return CommandResult::Usage("give ITEM [COUNT]");
     std::string why;
     GameController* gc = Controller(why);
     if (!gc) return CommandResult::Fail(why);
@@ -52,7 +48,7 @@ CommandResult Teleport(const CommandArgs& a) {
     glm::vec3 p;
     if (a.size() != 4 || !eng::ParseFloat(a[1], p.x) || !eng::ParseFloat(a[2], p.y) ||
         !eng::ParseFloat(a[3], p.z))
-        return Usage("teleport X Y Z");
+        return CommandResult::Usage("teleport X Y Z");
     std::string why;
     GameController* gc = Controller(why);
     if (!gc) return CommandResult::Fail(why);
@@ -64,7 +60,7 @@ CommandResult Teleport(const CommandArgs& a) {
 CommandResult Look(const CommandArgs& a) {
     float yaw = 0, pitch = 0;
     if (a.size() != 3 || !eng::ParseFloat(a[1], yaw) || !eng::ParseFloat(a[2], pitch))
-        return Usage("look YAW PITCH");
+        return CommandResult::Usage("look YAW PITCH");
     eng::World* world = eng::World::Current();
     Vornholt::PlayerCamera* look = world ? world->FindObjectOfType<Vornholt::PlayerCamera>() : nullptr;
     if (!look) return CommandResult::Fail("the scene has no player camera");
@@ -74,7 +70,8 @@ CommandResult Look(const CommandArgs& a) {
 
 CommandResult Vitals(const CommandArgs& a) {
     float v = 0;
-    if (a.size() != 3 || !eng::ParseFloat(a[2], v)) return Usage("vitals health|food|oxygen|exp VALUE");
+    if (a.size() != 3 || !eng::ParseFloat(a[2], v))
+        return CommandResult::Usage("vitals health|food|oxygen|exp VALUE");
     std::string why;
     GameController* gc = Controller(why);
     if (!gc) return CommandResult::Fail(why);
@@ -89,7 +86,7 @@ CommandResult Vitals(const CommandArgs& a) {
     else if (a[1] == "exp")
         vitals->SetExpPlayer(static_cast<int>(v));
     else
-        return Usage("vitals health|food|oxygen|exp VALUE");
+        return CommandResult::Usage("vitals health|food|oxygen|exp VALUE");
     return CommandResult::Ok();
 }
 
@@ -100,7 +97,7 @@ CommandResult Spawn(const CommandArgs& a) {
     const bool ahead = a.size() == 4 && a[2] == "ahead";
     if (ahead) {
         float distance = 0.0f;
-        if (!eng::ParseFloat(a[3], distance)) return Usage(usage);
+        if (!eng::ParseFloat(a[3], distance)) return CommandResult::Usage(usage);
         GameController* gc = GameController::Existing();
         eng::Camera* cam = gc ? gc->WorldCam() : nullptr;
         if (!cam) return CommandResult::Fail("the scene has no world camera");
@@ -112,7 +109,7 @@ CommandResult Spawn(const CommandArgs& a) {
         yaw = eng::QuatToEuler(cam->GetTransform().Rotation()).y + 90.0f;  // drifting across the view
     } else if ((a.size() != 4 && a.size() != 5) || !eng::ParseFloat(a[2], p.x) ||
                !eng::ParseFloat(a[3], p.z) || (a.size() == 5 && !eng::ParseFloat(a[4], yaw))) {
-        return Usage(usage);
+        return CommandResult::Usage(usage);
     }
     std::string why;
     GameController* gc = Controller(why);
@@ -139,7 +136,7 @@ CommandResult Spawn(const CommandArgs& a) {
 CommandResult Drop(const CommandArgs& a) {
     int count = 1;
     if (a.size() < 2 || a.size() > 3 || (a.size() == 3 && (!eng::ParseInt(a[2], count) || count < 1)))
-        return Usage("drop ITEM [COUNT]");
+        return CommandResult::Usage("drop ITEM [COUNT]");
     std::string why;
     GameController* gc = Controller(why);
     if (!gc) return CommandResult::Fail(why);
@@ -150,7 +147,7 @@ CommandResult Drop(const CommandArgs& a) {
 }
 
 CommandResult TouchControls(const CommandArgs& a) {
-    if (a.size() != 2 || (a[1] != "on" && a[1] != "off")) return Usage("touchcontrols on|off");
+    if (a.size() != 2 || (a[1] != "on" && a[1] != "off")) return CommandResult::Usage("touchcontrols on|off");
     const bool on = a[1] == "on";
     eng::Prefs::SetInt(kTouchControlsKey, on ? 1 : 0);
     if (eng::World* world = eng::World::Current())
@@ -160,7 +157,7 @@ CommandResult TouchControls(const CommandArgs& a) {
 }
 
 CommandResult Hook(const CommandArgs& a) {
-    if (a.size() != 1) return Usage("hook");
+    if (a.size() != 1) return CommandResult::Usage("hook");
     std::string why;
     GameController* gc = Controller(why);
     if (!gc) return CommandResult::Fail(why);

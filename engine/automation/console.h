@@ -17,6 +17,8 @@ struct CommandResult {
 
     static CommandResult Ok(std::string text = {}) { return {true, std::move(text)}; }
     static CommandResult Fail(std::string reason) { return {false, std::move(reason)}; }
+    // A failure that shows how the command is written.
+    static CommandResult Usage(std::string_view usage) { return {false, "usage: " + std::string(usage)}; }
 };
 
 using CommandArgs = std::vector<std::string>;

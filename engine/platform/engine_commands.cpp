@@ -7,13 +7,7 @@
 
 namespace eng {
 
-namespace {
-
-CommandResult Usage(const char* usage) {
-    return CommandResult::Fail(std::string("usage: ") + usage);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void RegisterEngineCommands(Console& console, const EngineCommandTargets& t) {
     World& world = t.world;
@@ -24,7 +18,7 @@ void RegisterEngineCommands(Console& console, const EngineCommandTargets& t) {
                      [&world](const CommandArgs& a) {
                          float s = 0.0f;
                          if (a.size() != 2 || !ParseFloat(a[1], s) || s < 0.0f || s > 100.0f)
-                             return Usage("timescale S (0..100)");
+                             return CommandResult::Usage("timescale S (0..100)");
                          world.Time().timeScale = s;
                          return CommandResult::Ok();
                      });
@@ -34,7 +28,7 @@ void RegisterEngineCommands(Console& console, const EngineCommandTargets& t) {
     });
     console.Register("scene", "scene NAME", "Loads a scene at the end of this frame.",
                      [&world](const CommandArgs& a) {
-                         if (a.size() != 2) return Usage("scene NAME");
+                         if (a.size() != 2) return CommandResult::Usage("scene NAME");
                          if (!SceneRegistry::Find(a[1]))
                              return CommandResult::Fail("no scene named \"" + a[1] + "\"");
                          world.LoadScene(a[1]);
@@ -45,7 +39,7 @@ void RegisterEngineCommands(Console& console, const EngineCommandTargets& t) {
         [&world](const CommandArgs& a) {
             glm::vec3 p;
             if (a.size() != 5 || !ParseFloat(a[2], p.x) || !ParseFloat(a[3], p.y) || !ParseFloat(a[4], p.z))
-                return Usage("move OBJECT X Y Z");
+                return CommandResult::Usage("move OBJECT X Y Z");
             GameObject* go = world.Find(a[1]);
             if (!go) return CommandResult::Fail("no active object named \"" + a[1] + "\"");
             go->GetTransform().SetPosition(p);
@@ -87,7 +81,7 @@ void RegisterEngineCommands(Console& console, const EngineCommandTargets& t) {
                              }
                              return CommandResult::Ok();
                          }
-                         return Usage("store get|set|delete KEY [int|float|string VALUE]");
+                         return CommandResult::Usage("store get|set|delete KEY [int|float|string VALUE]");
                      });
 }
 

@@ -63,10 +63,6 @@ void FeedEdge(InputSystem& input, Edge edge, MakeDown down, MakeUp up) {
     if (edge != Edge::Down) input.FeedEvent(up());
 }
 
-CommandResult Usage(const char* text) {
-    return CommandResult::Fail(std::string("usage: ") + text);
-}
-
 }  // namespace
 
 void RegisterInputCommands(Console& console, InputSystem& input) {
@@ -74,7 +70,8 @@ void RegisterInputCommands(Console& console, InputSystem& input) {
                      "Presses or releases a key (\"w\", \"space\", \"leftShift\", ...).",
                      [&input](const CommandArgs& a) {
                          Edge edge;
-                         if (a.size() != 3 || !ParseEdge(a[1], edge)) return Usage("key down|up|press NAME");
+                         if (a.size() != 3 || !ParseEdge(a[1], edge))
+                             return CommandResult::Usage("key down|up|press NAME");
                          Key key = KeyFromName(a[2]);
                          if (key == Key::None) return CommandResult::Fail("unknown key \"" + a[2] + "\"");
                          FeedEdge(
@@ -116,7 +113,8 @@ void RegisterInputCommands(Console& console, InputSystem& input) {
                     [&] { return InputEvent::MouseButtonUp(button); });
                 return CommandResult::Ok();
             }
-            return Usage("mouse move DX DY | mouse pos X Y | mouse down|up|click BUTTON | mouse scroll DY");
+            return CommandResult::Usage(
+                "mouse move DX DY | mouse pos X Y | mouse down|up|click BUTTON | mouse scroll DY");
         });
 
     auto fingers = std::make_shared<std::vector<std::pair<int, glm::vec2>>>();
@@ -126,7 +124,7 @@ void RegisterInputCommands(Console& console, InputSystem& input) {
                          int id = 0;
                          glm::vec2 p;
                          if (a.size() < 3 || !ParseInt(a[2], id))
-                             return Usage("touch down|move ID X Y | touch up ID");
+                             return CommandResult::Usage("touch down|move ID X Y | touch up ID");
                          auto it = std::find_if(fingers->begin(), fingers->end(),
                                                 [&](auto& f) { return f.first == id; });
                          if (a[1] == "down" && a.size() == 5 && ParseVec2(a, 3, p)) {
@@ -150,7 +148,7 @@ void RegisterInputCommands(Console& console, InputSystem& input) {
                              fingers->erase(it);
                              return CommandResult::Ok();
                          }
-                         return Usage("touch down|move ID X Y | touch up ID");
+                         return CommandResult::Usage("touch down|move ID X Y | touch up ID");
                      });
 
     console.Register(
@@ -173,7 +171,7 @@ void RegisterInputCommands(Console& console, InputSystem& input) {
                 Edge edge;
                 if (!ParsePadButton(a[2], b))
                     return CommandResult::Fail("unknown gamepad button \"" + a[2] + "\"");
-                if (!ParseEdge(a[3], edge)) return Usage("pad button NAME down|up|press");
+                if (!ParseEdge(a[3], edge)) return CommandResult::Usage("pad button NAME down|up|press");
                 FeedEdge(
                     input, edge, [&] { return InputEvent::GamepadButtonDown(pad, b); },
                     [&] { return InputEvent::GamepadButtonUp(pad, b); });
@@ -185,7 +183,7 @@ void RegisterInputCommands(Console& console, InputSystem& input) {
                 if (!Lookup(kPadAxes, a[2], axis))
                     return CommandResult::Fail("unknown gamepad axis \"" + a[2] + "\"");
                 if (!ParseFloat(a[3], value) || value < -1.0f || value > 1.0f)
-                    return Usage("pad axis NAME VALUE (-1..1)");
+                    return CommandResult::Usage("pad axis NAME VALUE (-1..1)");
                 input.FeedEvent(InputEvent::GamepadAxisMotion(pad, axis, value));
                 return CommandResult::Ok();
             }
@@ -199,7 +197,7 @@ void RegisterInputCommands(Console& console, InputSystem& input) {
                     InputEvent::GamepadAxisMotion(pad, left ? GamepadAxis::LeftY : GamepadAxis::RightY, v.y));
                 return CommandResult::Ok();
             }
-            return Usage(
+            return CommandResult::Usage(
                 "pad connect|disconnect | pad button NAME down|up|press | pad axis NAME VALUE | pad stick "
                 "left|right X Y");
         });
