@@ -1,4 +1,8 @@
 set(TARNWICK_ENGINE_MODULES "")
+# The layers bottom-up, for the include-order check: every engine module and
+# game library appends its directory as it is declared.
+set(TARNWICK_LAYERS "")
+set(TARNWICK_GAME_LIBRARY_LAST "")
 
 function(tarnwick_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
@@ -26,6 +30,7 @@ function(tarnwick_engine_module name)
     target_link_libraries(engine_${name} INTERFACE ${M_DEPS})
   endif()
   set(TARNWICK_ENGINE_MODULES ${TARNWICK_ENGINE_MODULES} engine_${name} PARENT_SCOPE)
+  set(TARNWICK_LAYERS ${TARNWICK_LAYERS} engine/${name} PARENT_SCOPE)
 endfunction()
 
 # tarnwick_test_suite(name DIR dir DEPS ...): every .cpp in tests/<dir> becomes
@@ -43,4 +48,60 @@ function(tarnwick_test_suite name)
   tarnwick_warnings(tests_${name})
   gtest_discover_tests(tests_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES LABELS "${name}" ENVIRONMENT "TARNWICK_QUIET=1")
+endfunction()
+
+
+# tarnwick_game_library(dir): game/<dir>/*.cpp (not its subdirectories, which
+# are libraries of their own) becomes game_<dir with _>, or `game` for ".".
+# It links the game library declared before it, so it may use every layer
+# below; the include-order check keeps it from using any above.
+function(tarnwick_game_library dir)
+  if(dir STREQUAL ".")
+    set(name game)
+    set(path game)
+  else()
+    string(REPLACE "/" "_" flat "${dir}")
+    set(name game_${flat})
+    set(path game/${dir})
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${path}/*.cpp)
+  set(below ${TARNWICK_GAME_LIBRARY_LAST})
+  if(NOT below)
+    set(below engine)
+  endif()
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${below})
+    tarnwick_warnings(${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${below})
+  endif()
+  set(TARNWICK_GAME_LIBRARY_LAST ${name} PARENT_SCOPE)
+  set(TARNWICK_GAME_LIBRARIES ${TARNWICK_GAME_LIBRARIES} ${name} PARENT_SCOPE)
+  set(TARNWICK_LAYERS ${TARNWICK_LAYERS} ${path} PARENT_SCOPE)
+endfunction()
+
+# A build step that fails when a source includes a header of a higher layer
+# (cmake/CheckLayerOrder.cmake); every library waits for it.
+function(tarnwick_layer_order_check)
+  set(order ${CMAKE_BINARY_DIR}/layer_order.txt)
+  string(REPLACE ";" "\n" lines "${TARNWICK_LAYERS}")
+  file(WRITE ${order} "${lines}\n")
+  file(GLOB_RECURSE watched CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/*.h ${PROJECT_SOURCE_DIR}/engine/*.cpp
+       ${PROJECT_SOURCE_DIR}/game/*.h ${PROJECT_SOURCE_DIR}/game/*.cpp)
+  set(stamp ${CMAKE_BINARY_DIR}/layer_order.stamp)
+  add_custom_command(OUTPUT ${stamp}
+                     COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DORDER=${order} -DSTAMP=${stamp}
+                             -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayerOrder.cmake
+                     DEPENDS ${watched} ${order} ${PROJECT_SOURCE_DIR}/cmake/CheckLayerOrder.cmake
+                     COMMENT "Checking includes against the layer order" VERBATIM)
+  add_custom_target(layer_order ALL DEPENDS ${stamp})
+  foreach(lib ${TARNWICK_ENGINE_MODULES} ${TARNWICK_GAME_LIBRARIES})
+    get_target_property(type ${lib} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      add_dependencies(${lib} layer_order)
+    endif()
+  endforeach()
 endfunction()

@@ -8,7 +8,7 @@
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/store/prefs.h"
-#include "game/core/particle_controller.h"
+#include "game/core/common/particle_controller.h"
 #include "game/inventory/inventory_controller.h"
 #include "game/inventory/item_pickup.h"
 #include "game/inventory/screen_inventory.h"
@@ -24,7 +24,7 @@
 #include "game/ui/gui_controller.h"
 #include "game/ui/msg_controller.h"
 #include "game/ui/screen_gameplay.h"
-#include "game/ui/screens_controller.h"
+#include "game/ui/screen_framework/screens_controller.h"
 
 namespace Tarnwick {
 
@@ -86,7 +86,7 @@ void GameController::StartGame() {
     }
     isHasChest = false;
     updSupply = timerUpdSupply = chestConf ? chestConf->timeSupply : 0.0f;
-    if (raycast && screenGame) raycast->Init(*screenGame);
+    if (raycast && screenGame) raycast->Init(screenGame->BtnTake(), screenGame->BtnInteract());
     if (screenInv && invConf && chestConf)
         screenInv->Init(invConf->cellsCount, chestConf->chestSettings.countCells);
     if (inventory) inventory->Init(screenInv, itemsConf);
@@ -315,6 +315,11 @@ void GameController::UpdTargetStat(bool isShow, const std::string& _name) {
 
 void GameController::SetTargetValue(float dx) {
     if (GUIController* gui = GUIController::Existing()) gui->SetFillTarget(std::clamp(dx, 0.0f, 1.0f));
+}
+
+void GameController::SetInventory(bool isOpen) {
+    inventoryOpen = isOpen;
+    if (GUIController* gui = GUIController::Existing()) gui->SetOpenInv(isOpen);
 }
 
 void GameController::DeadPlayer() {

@@ -10,7 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/singleton.h"
 #include "game/core/config/game_config.h"
-#include "game/core/game_state.h"
+#include "game/core/common/game_state.h"
 #include "game/framework/callback_list.h"
 
 class TouchStick;
@@ -134,7 +134,8 @@ public:
     void OnDamage(float dmg);
 
     void SetSensivity(float sens);
-    void SetInventory(bool isOpen) { inventoryOpen = isOpen; }
+    // The one place the backpack's open state changes; the HUD follows it.
+    void SetInventory(bool isOpen);
     void SetPlayerTouch(bool _set);
     void AddOnGameState(const Vornholt::Delegate<void(GameState)>& act) { onGameState.Add(act); }
     void RemoveOnGameState(const Vornholt::Delegate<void(GameState)>& act) { onGameState.Remove(act); }

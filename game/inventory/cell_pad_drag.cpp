@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "game/inventory/cell_pad.h"
 #include "game/inventory/screen_inventory.h"
-#include "game/ui/screens_controller.h"
+#include "game/ui/screen_framework/screens_controller.h"
 
 namespace Tarnwick {
 

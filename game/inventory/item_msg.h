@@ -8,7 +8,7 @@
 #include "engine/core/asset_ref.h"
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
-#include "game/ui/message_row.h"
+#include "game/ui/screen_framework/message_row.h"
 
 namespace Tarnwick {
 

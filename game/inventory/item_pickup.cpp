@@ -8,7 +8,7 @@
 #include "engine/math/random.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/force_mode.h"
-#include "game/core/sound_manager.h"
+#include "game/core/common/sound_manager.h"
 
 namespace Tarnwick {
 

@@ -1,10 +1,9 @@
 #include "game/inventory/screen_inventory.h"
 
 #include "engine/core/world.h"
-#include "game/core/sound_manager.h"
+#include "game/core/common/sound_manager.h"
 #include "game/inventory/cell_grid.h"
-#include "game/ui/gui_controller.h"
-#include "game/ui/screens_controller.h"
+#include "game/ui/screen_framework/screens_controller.h"
 
 namespace Tarnwick {
 
@@ -47,13 +46,13 @@ void ScreenInventory::OnShow() {
         ShowChestPanel(true);
         isChest = false;
     }
-    if (GUIController* gui = GUIController::Existing()) gui->SetOpenInv(true);
+    if (links.setInventory) links.setInventory(true);
     if (SoundManager* sound = SoundManager::Existing()) sound->PlaySoundUI(kOpenSound, 1.0f, false);
 }
 
 void ScreenInventory::Close() {
     ShowChestPanel(false);
-    if (GUIController* gui = GUIController::Existing()) gui->SetOpenInv(false);
+    if (links.setInventory) links.setInventory(false);
     Hide();
 }
 

@@ -12,10 +12,17 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/framework/delegate.h"
 #include "game/inventory/cell_pad.h"
-#include "game/ui/gui_screen.h"
+#include "game/ui/screen_framework/gui_screen.h"
 
 namespace Tarnwick {
+
+// Whether the backpack is open is the game controller's to keep; the screen
+// reports opening and closing (GameController.SetInventory).
+struct ScreenInventoryLinks {
+    Vornholt::Delegate<void(bool)> setInventory;
+};
 
 class ScreenInventory : public GUIScreen {
 public:
@@ -33,6 +40,7 @@ public:
     eng::Ref<eng::Canvas> canvas_;
     int32_t oldPad = 0;
     bool isChest = false;
+    ScreenInventoryLinks links;
 
     std::vector<eng::Ref<CellPad>>& Cells() { return cells; }
 

@@ -12,7 +12,7 @@
 
 #include "engine/math/animation_curve.h"
 #include "engine/physics/collision_flags.h"
-#include "game/core/game_state.h"
+#include "game/core/common/game_state.h"
 #include "game/framework/player_component.h"
 #include "game/player/player_movement_links.h"
 

@@ -5,7 +5,6 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "game/core/game_controller.h"
 #include "game/player/player_camera.h"
 #include "game/player/player_movement.h"
 
@@ -24,13 +23,12 @@ void DumpPlayerState(nlohmann::json& root) {
         root["player"] = nullptr;
         return;
     }
-    const GameController* gc = GameController::Existing();
     nlohmann::json& p = root["player"];
     p["position"] = Vec3(move->GetTransform().Position());
     p["velocity"] = Vec3(move->Velocity());
     p["grounded"] = move->IsGrounded();
     p["inWater"] = move->isWater;
-    p["underwater"] = gc ? gc->underwater : false;
+    p["underwater"] = move->links.isUnderwater ? move->links.isUnderwater() : false;
     p["onLadder"] = move->isLadder;
     p["nearLadders"] = move->NearLadders.size();
     p["platformLadders"] = move->PlatformLadders.size();

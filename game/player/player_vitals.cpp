@@ -7,7 +7,6 @@
 #include "engine/math/mathf.h"
 #include "engine/tween/tween.h"
 #include "game/player/player_level.h"
-#include "game/ui/gui_controller.h"
 
 namespace Tarnwick {
 
@@ -79,7 +78,7 @@ void PlayerVitals::AddExp(int _exp) {
 }
 
 void PlayerVitals::OnDamage(float dmg) {
-    GUIController::Instance()->FadeDamage(dmg, maxHealth);
+    if (links.fadeDamage) links.fadeDamage(dmg, maxHealth);
     LoseHealth((1.0f - dmgResistance) * dmg);
 }
 
@@ -114,7 +113,7 @@ void PlayerVitals::UpdLevel() {
     // The old level counts as at least 1, so reaching level 1 is not announced.
     if (lvlPlayer > eng::Clamp(old, 1, kMaxAnnouncedLevel) && links.addInfoMsg)
         links.addInfoMsg(kLevelUpText, kLevelUpIcon);
-    GUIController::Instance()->SetExp(LevelProgress(expPlayer, lvlPlayer), lvlPlayer + 1);
+    if (links.setExp) links.setExp(LevelProgress(expPlayer, lvlPlayer), lvlPlayer + 1);
 }
 
 void PlayerVitals::LoseHealth(float amount) {
@@ -130,15 +129,17 @@ void PlayerVitals::AnimateHpBar() {
     m_HpBarTween =
         eng::Tween::Float([this] { return oldHp; }, [this](float v) { oldHp = v; }, health, kHpBarSeconds)
             .SetTarget(*this)
-            .OnUpdate([this] { GUIController::Instance()->SetFillHp(oldHp / maxHealth); });
+            .OnUpdate([this] {
+                if (links.setFillHp) links.setFillHp(oldHp / maxHealth);
+            });
 }
 
 void PlayerVitals::RefreshFoodBar() const {
-    GUIController::Instance()->SetFillFood(food / maxFood);
+    if (links.setFillFood) links.setFillFood(food / maxFood);
 }
 
 void PlayerVitals::RefreshOxygenBar() const {
-    GUIController::Instance()->SetFillOxy(oxygenPlayer / maxOxy);
+    if (links.setFillOxy) links.setFillOxy(oxygenPlayer / maxOxy);
 }
 
 }  // namespace Tarnwick

@@ -1,7 +1,7 @@
 #pragma once
 // Health, food, oxygen and experience with their per-second rates, damage
 // and healing, the level computed from experience, and the HUD bars kept in
-// step through GUIController. It has no Update of its own: the game
+// step through its links. It has no Update of its own: the game
 // controller calls UpdState each frame while the game runs.
 #include <string>
 

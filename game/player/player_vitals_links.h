@@ -1,7 +1,7 @@
 #pragma once
-// What the vitals ask of the game controller: ending the life and posting an
-// info message. The scene wires them to GameController.DeadPlayer and
-// GameController.AddInfoMsg; an unwired link does nothing.
+// What the vitals ask of the game controller (ending the life, posting an
+// info message) and of the HUD (its bars, the level and the damage flash).
+// The scene's wiring step sets them; an unwired link does nothing.
 #include <string>
 
 #include "game/framework/delegate.h"
@@ -11,6 +11,12 @@ namespace Tarnwick {
 struct PlayerVitalsLinks {
     Vornholt::Delegate<void()> deadPlayer;
     Vornholt::Delegate<void(const std::string&, const std::string&)> addInfoMsg;
+
+    Vornholt::Delegate<void(float)> setFillHp;            // GUIController.SetFillHp
+    Vornholt::Delegate<void(float)> setFillFood;          // GUIController.SetFillFood
+    Vornholt::Delegate<void(float)> setFillOxy;           // GUIController.SetFillOxy
+    Vornholt::Delegate<void(float, int)> setExp;          // GUIController.SetExp
+    Vornholt::Delegate<void(float, float)> fadeDamage;    // GUIController.FadeDamage
 };
 
 }  // namespace Tarnwick

@@ -9,7 +9,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "game/ocean/box_item.h"
-#include "game/ui/screen_gameplay.h"
 
 namespace Tarnwick {
 
@@ -21,8 +20,8 @@ eng::RectTransform* ButtonRect(eng::Button* button) {
 
 }  // namespace
 
-void RaycastManager::Init(ScreenGameplay& screenGame) {
-    Init(ButtonRect(screenGame.BtnTake()), ButtonRect(screenGame.BtnInteract()));
+void RaycastManager::Init(eng::Button* takeButton, eng::Button* interactButton) {
+    Init(ButtonRect(takeButton), ButtonRect(interactButton));
 }
 
 void RaycastManager::Init(eng::RectTransform* takeButton, eng::RectTransform* interactButton) {

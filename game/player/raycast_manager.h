@@ -13,6 +13,7 @@
 #include "engine/physics/query_options.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween_handle.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/inventory/item_pickup.h"
 
@@ -20,7 +21,6 @@ namespace Tarnwick {
 
 class BoxItem;
 class InteractBuild;
-class ScreenGameplay;
 
 class RaycastManager : public eng::Component {
 public:
@@ -51,7 +51,8 @@ public:
     eng::Camera* WorldCam() const { return worldCam.Get(); }
 
     // Takes the gameplay screen's take and interact buttons; both start hidden.
-    void Init(ScreenGameplay& screenGame);
+    // The take and interact buttons of the HUD.
+    void Init(eng::Button* takeButton, eng::Button* interactButton);
     void Init(eng::RectTransform* takeButton, eng::RectTransform* interactButton);
     void UpdRaycast();
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/world.h"
 #include "game/core/game_controller.h"
-#include "game/core/particle_controller.h"
-#include "game/core/sound_manager.h"
+#include "game/core/common/particle_controller.h"
+#include "game/core/common/sound_manager.h"
 #include "game/inventory/inventory_controller.h"
 #include "game/inventory/screen_inventory.h"
 #include "game/ocean/box_item_controller.h"
@@ -14,12 +14,12 @@
 #include "game/player/player_vitals.h"
 #include "game/player/raycast_manager.h"
 #include "game/player/touch_stick.h"
-#include "game/ui/controller_links.h"
+#include "game/scenes/controller_links.h"
 #include "game/ui/crosshair_player.h"
 #include "game/ui/gui_controller.h"
 #include "game/ui/msg_controller.h"
 #include "game/ui/screen_gameplay.h"
-#include "game/ui/screens_controller.h"
+#include "game/ui/screen_framework/screens_controller.h"
 
 namespace Tarnwick {
 
@@ -50,7 +50,11 @@ void WireGameController(eng::World& world) {
     gc->screenGame = Find<ScreenGameplay>(world);
     gc->screenInv = Find<ScreenInventory>(world);
 
-    if (gc->playerStats) LinkToController(*gc->playerStats, *gc);
+    if (gc->playerStats) {
+        LinkToController(*gc->playerStats, *gc);
+        if (GUIController* gui = Find<GUIController>(world)) LinkToHud(*gc->playerStats, *gui);
+    }
+    if (gc->screenInv) gc->screenInv->links.setInventory = {gc, &GameController::SetInventory};
     if (ScreenGameplay* screen = gc->screenGame) {
         LinkToController(*screen, *gc);
         screen->links.takeItem = {gc, &GameController::TakeItem};

@@ -11,7 +11,7 @@
 #include "game/ui/msg_controller.h"
 #include "game/ui/msg_templates.h"
 #include "game/ui/screen_gameplay.h"
-#include "game/ui/screens_controller.h"
+#include "game/ui/screen_framework/screens_controller.h"
 #include "game/ui/touch_controls_builder.h"
 
 namespace Tarnwick {

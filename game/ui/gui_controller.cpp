@@ -2,7 +2,6 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/core/game_controller.h"
 #include "game/ui/bar_fill.h"
 #include "game/ui/damage_ui.h"
 #include "game/ui/fade_ui.h"
@@ -69,7 +68,6 @@ void GUIController::FadeDamage(float dmg, float maxHealth) {
 
 void GUIController::SetOpenInv(bool isOpen) {
     isOpenInventory = isOpen;
-    if (GameController* game = GameController::Existing()) game->inventoryOpen = isOpen;
     if (isOpen) UpdInvfill();
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/asset_ref.h"
-#include "game/ui/message_row.h"
+#include "game/ui/screen_framework/message_row.h"
 
 namespace Tarnwick {
 

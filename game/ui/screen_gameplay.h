@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/gameplay_links.h"
-#include "game/ui/gui_screen.h"
+#include "game/ui/screen_framework/gui_screen.h"
 
 namespace Tarnwick {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
-#include "game/core/deactivate_delay.h"
+#include "game/core/common/deactivate_delay.h"
 
 namespace {
 

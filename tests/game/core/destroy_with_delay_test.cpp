@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/world.h"
-#include "game/core/destroy_with_delay.h"
+#include "game/core/common/destroy_with_delay.h"
 
 namespace {
 

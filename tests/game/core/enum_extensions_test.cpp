@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/core/enum_extensions.h"
+#include "game/core/common/enum_extensions.h"
 
 namespace enum_test {
 enum class Plain { A, B };

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/min_max_attribute.h"
+#include "game/core/common/min_max_attribute.h"
 
 namespace {
 

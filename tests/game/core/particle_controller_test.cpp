@@ -2,7 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/particle_system.h"
-#include "game/core/particle_controller.h"
+#include "game/core/common/particle_controller.h"
 
 namespace {
 

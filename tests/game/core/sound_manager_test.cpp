@@ -10,9 +10,9 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween_system.h"
-#include "game/core/sound_bank.h"
-#include "game/core/sound_manager.h"
-#include "game/core/sound_manager_builder.h"
+#include "game/core/common/sound_bank.h"
+#include "game/core/common/sound_manager.h"
+#include "game/core/common/sound_manager_builder.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/ui/ui_event_system.h"
-#include "game/ui/screens_controller.h"
+#include "game/ui/screen_framework/screens_controller.h"
 #include "tests/game/inventory/inventory_fixture.h"
 
 namespace inventory_test {

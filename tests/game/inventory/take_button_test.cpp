@@ -62,7 +62,7 @@ protected:
         ray = player->AddComponent<RaycastManager>();
         ray->worldCam = cam;
         ray->layerMask = Tarnwick::kPickupMask;
-        ray->Init(*hud.screen);
+        ray->Init(hud.screen->BtnTake(), hud.screen->BtnInteract());
         controller = player->AddComponent<Controller>();
         controller->ray = ray;
         controller->inventory = inventory;

@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "game/core/config/player_config.h"
 #include "game/player/player_vitals.h"
+#include "game/scenes/controller_links.h"
 #include "game/ui/gui_controller.h"
 
 namespace Tarnwick::vitals_test {
@@ -69,6 +70,7 @@ protected:
         vitals = player->AddComponent<PlayerVitals>();
         vitals->links.deadPlayer = {&game, &GameRecorder::DeadPlayer};
         vitals->links.addInfoMsg = {&game, &GameRecorder::AddInfoMsg};
+        LinkToHud(*vitals, *gui);
         driver = player->AddComponent<VitalsDriver>();
         driver->vitals = vitals;
     }

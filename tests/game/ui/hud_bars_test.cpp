@@ -100,12 +100,14 @@ TEST_F(HudInventoryCopiesTest, CopiesFollowOnlyWhileTheInventoryIsOpen) {
     EXPECT_FLOAT_EQ(gui.hpSliderInv->FillAmount(), 0.6f);
 }
 
-TEST_F(HudInventoryCopiesTest, OpeningTellsTheGameController) {
+TEST_F(HudInventoryCopiesTest, TheControllersOpenStateIsWhatTheHudShows) {
     GameController* game = world.CreateObject(GameController::kObjectName)->AddComponent<GameController>();
-    hud.gui->SetOpenInv(true);
+    game->SetInventory(true);
     EXPECT_TRUE(game->inventoryOpen);
-    hud.gui->SetOpenInv(false);
+    EXPECT_TRUE(hud.gui->isOpenInventory);
+    game->SetInventory(false);
     EXPECT_FALSE(game->inventoryOpen);
+    EXPECT_FALSE(hud.gui->isOpenInventory);
 }
 
 TEST_F(HudBarsTest, OxygenRowFadesInUnderWaterAndOutAgain) {

@@ -6,7 +6,7 @@
 
 #include "engine/ui/rect_transform.h"
 #include "game/ui/screen_gameplay.h"
-#include "game/ui/screens_controller.h"
+#include "game/ui/screen_framework/screens_controller.h"
 #include "tests/game/ui/hud_test_support.h"
 
 namespace Tarnwick::hud_test {

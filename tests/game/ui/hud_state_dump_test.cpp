@@ -4,7 +4,7 @@
 #include "engine/automation/state_dump.h"
 #include "game/core/game_controller.h"
 #include "game/player/player_vitals.h"
-#include "game/ui/controller_links.h"
+#include "game/scenes/controller_links.h"
 #include "game/ui/gui_controller.h"
 #include "game/ui/screen_gameplay.h"
 #include "tests/game/ui/hud_test_support.h"

@@ -1,4 +1,4 @@
-#include "game/ui/screens_controller.h"
+#include "game/ui/screen_framework/screens_controller.h"
 
 #include <string>
 #include <typeindex>

@@ -1,4 +1,4 @@
-#include "game/ui/message_row.h"
+#include "game/ui/screen_framework/message_row.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "game/core/particle_controller.h"
+#include "game/core/common/particle_controller.h"
 
 namespace Tarnwick {
 

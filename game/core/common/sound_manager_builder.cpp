@@ -1,9 +1,9 @@
-#include "game/core/sound_manager_builder.h"
+#include "game/core/common/sound_manager_builder.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
-#include "game/core/sound_bank.h"
-#include "game/core/sound_manager.h"
+#include "game/core/common/sound_bank.h"
+#include "game/core/common/sound_manager.h"
 
 namespace Tarnwick {
 

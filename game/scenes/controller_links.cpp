@@ -1,7 +1,8 @@
-#include "game/ui/controller_links.h"
+#include "game/scenes/controller_links.h"
 
 #include "game/core/game_controller.h"
 #include "game/player/player_vitals.h"
+#include "game/ui/gui_controller.h"
 #include "game/ui/screen_gameplay.h"
 
 namespace Tarnwick {
@@ -9,6 +10,14 @@ namespace Tarnwick {
 void LinkToController(PlayerVitals& vitals, GameController& game) {
     vitals.links.deadPlayer = {&game, &GameController::DeadPlayer};
     vitals.links.addInfoMsg = {&game, &GameController::AddInfoMsg};
+}
+
+void LinkToHud(PlayerVitals& vitals, GUIController& gui) {
+    vitals.links.setFillHp = {&gui, &GUIController::SetFillHp};
+    vitals.links.setFillFood = {&gui, &GUIController::SetFillFood};
+    vitals.links.setFillOxy = {&gui, &GUIController::SetFillOxy};
+    vitals.links.setExp = {&gui, &GUIController::SetExp};
+    vitals.links.fadeDamage = {&gui, &GUIController::FadeDamage};
 }
 
 void LinkToController(ScreenGameplay& screen, GameController& game) {

@@ -1,7 +1,7 @@
-#include "game/core/sound_bank.h"
+#include "game/core/common/sound_bank.h"
 
 #include "engine/audio/sound_synth.h"
-#include "game/core/sound_manager.h"
+#include "game/core/common/sound_manager.h"
 
 namespace Tarnwick {
 

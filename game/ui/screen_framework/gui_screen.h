@@ -10,8 +10,8 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/canvas.h"
-#include "game/ui/igui_listener.h"
-#include "game/ui/screen_layer.h"
+#include "game/ui/screen_framework/igui_listener.h"
+#include "game/ui/screen_framework/screen_layer.h"
 
 class GUIScreen : public eng::Component {
 public:

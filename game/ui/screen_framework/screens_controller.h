@@ -12,7 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/singleton.h"
-#include "game/ui/gui_screen.h"
+#include "game/ui/screen_framework/gui_screen.h"
 
 class ScreensController : public eng::Component,
                           public eng::Singleton<ScreensController, eng::DuplicatePolicy::KeepFirst> {

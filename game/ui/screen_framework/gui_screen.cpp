@@ -1,4 +1,4 @@
-#include "game/ui/gui_screen.h"
+#include "game/ui/screen_framework/gui_screen.h"
 
 #include "engine/core/game_object.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/sound_manager.h"
+#include "game/core/common/sound_manager.h"
 
 #include "engine/audio/audio_tweens.h"
 #include "engine/core/time.h"

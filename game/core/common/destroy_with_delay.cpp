@@ -1,4 +1,4 @@
-#include "game/core/destroy_with_delay.h"
+#include "game/core/common/destroy_with_delay.h"
 
 #include "engine/core/world.h"
 

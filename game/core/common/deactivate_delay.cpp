@@ -1,4 +1,4 @@
-#include "game/core/deactivate_delay.h"
+#include "game/core/common/deactivate_delay.h"
 
 #include "engine/core/game_object.h"
 
