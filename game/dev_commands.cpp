@@ -4,6 +4,7 @@
 
 #include "engine/automation/console.h"
 #include "engine/core/world.h"
+#include "engine/math/checked_float.h"
 #include "engine/math/rotation.h"
 #include "engine/render/camera.h"
 #include "engine/store/prefs.h"
@@ -84,7 +85,7 @@ CommandResult Vitals(const CommandArgs& a) {
     else if (a[1] == "oxygen")
         vitals->SetOxygenPlayer(v);
     else if (a[1] == "exp")
-        vitals->SetExpPlayer(static_cast<int>(v));
+        vitals->SetExpPlayer(eng::SaturatingInt(v));
     else
         return CommandResult::Usage("vitals health|food|oxygen|exp VALUE");
     return CommandResult::Ok();

@@ -36,6 +36,13 @@ void ScriptRunner::LoadText(std::string text, std::string sourceName) {
     m_WaitingUntil = false;
 }
 
+std::string ScriptRunner::CurrentText(const nlohmann::json::json_pointer& pointer) const {
+    const nlohmann::json root = m_Dump.Build();
+    std::string reason;
+    const nlohmann::json* found = FindField(root, pointer, reason);
+    return found ? JsonText(*found) : "absent";
+}
+
 void ScriptRunner::Fail(const std::string& reason) {
     m_Status = Status::Failed;
     m_Error = m_Source + ":" + std::to_string(m_Next) + ": " + reason;
@@ -64,8 +71,7 @@ ScriptRunner::Status ScriptRunner::Step(double frameSeconds) {
             m_UntilTimeLeft -= frameSeconds;
             if (m_UntilTimeLeft < 0.0) {
                 Fail("timed out waiting until " + m_Until.pointer.to_string() + " " + m_Until.op + " " +
-                     m_Until.value.dump() + " (it is " +
-                     m_Dump.Build().value(m_Until.pointer, nlohmann::json()).dump() + ")");
+                     JsonText(m_Until.value) + " (it is " + CurrentText(m_Until.pointer) + ")");
             }
             return m_Status;
         }
@@ -129,8 +135,8 @@ bool ScriptRunner::RunLine(const std::string& line) {
             return false;
         }
         if (!ok) {
-            Fail("expected " + c.pointer.to_string() + " " + c.op + " " + c.value.dump() + ", but it is " +
-                 m_Dump.Build().at(c.pointer).dump());
+            Fail("expected " + c.pointer.to_string() + " " + c.op + " " + JsonText(c.value) + ", but it is " +
+                 CurrentText(c.pointer));
             return false;
         }
         return true;
@@ -208,12 +214,10 @@ bool ScriptRunner::ParseComparison(const CommandArgs& args, size_t first, Compar
 }
 
 bool ScriptRunner::Evaluate(const Comparison& c, std::string& reason, bool& result) const {
-    nlohmann::json root = m_Dump.Build();
-    if (!root.contains(c.pointer)) {
-        reason = "the state has no field " + c.pointer.to_string();
-        return false;
-    }
-    const nlohmann::json& actual = root.at(c.pointer);
+    const nlohmann::json root = m_Dump.Build();
+    const nlohmann::json* found = FindField(root, c.pointer, reason);
+    if (!found) return false;
+    const nlohmann::json& actual = *found;
     if (actual.is_number() && c.value.is_number()) {
         double a = actual.get<double>(), b = c.value.get<double>();
         // Dumped floats are rounded to float; compare with a little slack.
@@ -234,11 +238,11 @@ bool ScriptRunner::Evaluate(const Comparison& c, std::string& reason, bool& resu
     }
     if (c.op == "==" || c.op == "!=") {
         bool equal = actual == c.value || (actual.is_string() && c.value.is_number() &&
-                                           actual.get<std::string>() == c.value.dump());
+                                           actual.get<std::string>() == JsonText(c.value));
         result = (c.op == "==") == equal;
         return true;
     }
-    reason = "cannot compare " + c.pointer.to_string() + " (" + actual.dump() + ") with " + c.op;
+    reason = "cannot compare " + c.pointer.to_string() + " (" + JsonText(actual) + ") with " + c.op;
     return false;
 }
 

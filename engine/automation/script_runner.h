@@ -47,6 +47,8 @@ private:
     // True/false for the comparison; sets `reason` when the field is missing or not comparable.
     bool Evaluate(const Comparison& c, std::string& reason, bool& result) const;
     void Fail(const std::string& reason);
+    // The field's value as JSON text for a failure message, or "absent".
+    std::string CurrentText(const nlohmann::json::json_pointer& pointer) const;
 
     Console& m_Console;
     const StateDump& m_Dump;

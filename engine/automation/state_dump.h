@@ -17,7 +17,9 @@ public:
     void Add(std::string name, Provider provider);
     void Remove(const std::string& name);
     nlohmann::json Build() const;
-    // Written to a temporary file and renamed, so a reader never sees half a dump.
+    // Written to a new temporary file and renamed, so a reader never sees half a dump. Only a
+    // regular file (or a path where nothing is yet) is replaced: a directory, a device node or
+    // a pipe at `path` is an error.
     bool WriteFile(const std::string& path, std::string& error) const;
 
 private:
@@ -30,5 +32,14 @@ private:
 
 // A JSON value from a script word: numbers, true/false/null, or a string.
 nlohmann::json ParseScriptValue(const std::string& text);
+
+// JSON text of `value`; bytes that are not UTF-8 (a hand-edited store row, a
+// script word) become U+FFFD instead of throwing.
+std::string JsonText(const nlohmann::json& value, int indent = -1);
+
+// The field at `pointer`, or null with `reason` set when there is none or the
+// pointer cannot address it (an index beyond any array, a malformed index).
+const nlohmann::json* FindField(const nlohmann::json& root, const nlohmann::json::json_pointer& pointer,
+                                std::string& reason);
 
 }  // namespace eng

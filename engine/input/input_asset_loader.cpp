@@ -275,6 +275,11 @@ InputAssetLoadResult ParseInputActionAsset(std::string_view text, std::string_vi
         reader.Issue("", "bad JSON at " + Position(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + reason);
         result.issues = reader.TakeIssues();
         return result;
+    } catch (const json::exception& e) {
+        // A number beyond a double, for one.
+        reader.Issue("", std::string("bad JSON: ") + e.what());
+        result.issues = reader.TakeIssues();
+        return result;
     }
     result.asset = reader.ReadAsset(root);
     result.issues = reader.TakeIssues();

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include <unistd.h>
+
 #include "tests/app/game_process.h"
 
 namespace {
@@ -20,7 +22,7 @@ tarnwick_test::GameRun RunScript(const fs::path& script, const fs::path& dir) {
 }
 
 TEST(PlayerScriptTest, SwimDiveAndClimbBackAboard) {
-    const fs::path dir = fs::temp_directory_path() / "tarnwick-swim-and-climb";
+    const fs::path dir = fs::temp_directory_path() / ("tarnwick-swim-and-climb-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const tarnwick_test::GameRun run =
@@ -46,7 +48,8 @@ TEST(PlayerScriptTest, PlayLoopsRunToTheirEnd) {
         "fill_the_inventory",  // "Inventory is Full" and the rest dropped as a bag
     };
     for (const char* name : scripts) {
-        const fs::path dir = fs::temp_directory_path() / (std::string("tarnwick-") + name);
+        const fs::path dir =
+            fs::temp_directory_path() / (std::string("tarnwick-") + name + "-" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         const tarnwick_test::GameRun run =

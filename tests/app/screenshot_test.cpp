@@ -3,6 +3,7 @@
 // turns blue-green. Skipped when no X server can be had.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -54,7 +55,7 @@ bool DisplayPrefix(std::string& prefix) {
 TEST(Screenshots, RaftAboveAndUnderwaterLook) {
     std::string prefix;
     if (!DisplayPrefix(prefix)) GTEST_SKIP() << "no display and no xvfb-run";
-    const fs::path dir = fs::temp_directory_path() / "tarnwick-screenshots";
+    const fs::path dir = fs::temp_directory_path() / ("tarnwick-screenshots-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string common = " --data-dir " + (dir / "data").string();

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/core/config/config_limits.h"
 #include "game/core/config/config_readers.h"
 
 namespace Tarnwick {
@@ -9,14 +10,14 @@ constexpr size_t kStarterPackSize = 3;
 }
 
 void ReadInventoryConfig(JsonObjectReader& root, InventoryConfig& out) {
-    root.Read("cellsCount", out.cellsCount, NumberRule::NonNegative);
-    root.Read("furnaceCount", out.furnaceCount, NumberRule::NonNegative, Presence::Optional);
+    root.Read("cellsCount", out.cellsCount, ConfigLimits::kCells);
+    root.Read("furnaceCount", out.furnaceCount, ConfigLimits::kCells, Presence::Optional);
     root.Read("furnaceTxt", out.furnaceTxt, Presence::Optional);
-    root.Read("workBenchCount", out.workBenchCount, NumberRule::NonNegative);
+    root.Read("workBenchCount", out.workBenchCount, ConfigLimits::kCells);
     root.Read("workbenchTxt", out.workbenchTxt);
-    root.Read("campfireCount", out.campfireCount, NumberRule::NonNegative, Presence::Optional);
+    root.Read("campfireCount", out.campfireCount, ConfigLimits::kCells, Presence::Optional);
     root.Read("campfireTxt", out.campfireTxt, Presence::Optional);
-    root.Read("fishnetCount", out.fishnetCount, NumberRule::NonNegative);
+    root.Read("fishnetCount", out.fishnetCount, ConfigLimits::kCells);
     root.Read("fishnetTxt", out.fishnetTxt);
     root.Read("gardenTxt", out.gardenTxt);
     if (root.Array("itemsStarter")) {

@@ -1,5 +1,8 @@
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
+#include "game/core/config/config_limits.h"
 #include "game/core/config/config_readers.h"
 
 namespace Tarnwick {
@@ -11,13 +14,13 @@ constexpr size_t kMaxIngredients = 4;
 
 void ReadRequied(JsonObjectReader& reader, RequiedItem& out) {
     reader.ReadName("nameItem", out.nameItem);
-    reader.Read("amount", out.amount, NumberRule::Positive);
+    reader.Read("amount", out.amount, ConfigLimits::kPositiveStack);
 }
 
 void ReadRecipe(JsonObjectReader& reader, RecipeItem& out) {
     reader.ReadObjects("requieds", out.requieds, ReadRequied);
     reader.Read("duration", out.duration, NumberRule::NonNegative);
-    reader.Read("itemsToAdd", out.itemsToAdd, NumberRule::Positive, Presence::Optional);
+    reader.Read("itemsToAdd", out.itemsToAdd, ConfigLimits::kPositiveStack, Presence::Optional);
     if (out.requieds.size() > kMaxIngredients) {
         reader.Report("requieds", std::to_string(out.requieds.size()) + " ingredients, at most " +
                                       std::to_string(kMaxIngredients) + " are shown");
@@ -37,7 +40,7 @@ void ReadItem(JsonObjectReader& reader, Item& out) {
     reader.Read("description", out.description);
     reader.Read("icon", out.icon);
     reader.Read("categoryItm", out.categoryItm);
-    reader.Read("stackSize", out.stackSize, NumberRule::NonNegative);
+    reader.Read("stackSize", out.stackSize, ConfigLimits::kStack);
     reader.ReadObject(
         "buildSet", [&out](JsonObjectReader& piece) { ReadBuildingObj(piece, out.buildSet.emplace()); },
         Presence::Optional);
@@ -87,10 +90,31 @@ void LinkIngredients(JsonObjectReader& root, ItemsConfig& config) {
     }
 }
 
+std::string ItemPath(size_t group, size_t item) {
+    return "itemCategories[" + std::to_string(group) + "].Items[" + std::to_string(item) + "]";
+}
+
+// Lookups take the first match, so a second item of the same name could never be found.
+void ReportDuplicateNames(JsonObjectReader& root, const ItemsConfig& config) {
+    std::unordered_map<std::string_view, std::string> firstPath;
+    for (size_t g = 0; g < config.itemCategories.size(); ++g) {
+        const std::vector<Item>& items = config.itemCategories[g].Items;
+        for (size_t i = 0; i < items.size(); ++i) {
+            const std::string& name = items[i].nameItem;
+            if (name.empty()) continue;
+            const auto [first, isNew] = firstPath.try_emplace(name, ItemPath(g, i));
+            if (!isNew)
+                root.Report(ItemPath(g, i) + ".nameItem", "\"" + name + "\" is already the name of " +
+                                                              first->second + "; names are unique");
+        }
+    }
+}
+
 }  // namespace
 
 void ReadItemsConfig(JsonObjectReader& root, ItemsConfig& out) {
     root.ReadObjects("itemCategories", out.itemCategories, ReadItemCat);
+    ReportDuplicateNames(root, out);
     LinkIngredients(root, out);
     // Supply chests draw their items from this group.
     const ItemCat* resources = out.FindCategory(ItemCategory::RESOURCES);

@@ -123,6 +123,26 @@ bool JsonObjectReader::ReadIntValue(const nlohmann::json& value, const std::stri
     return true;
 }
 
+bool JsonObjectReader::ReadCountValue(const nlohmann::json& value, const std::string& path, int32_t& out,
+                                      CountRange range) {
+    int32_t number = 0;
+    if (!ReadIntValue(value, path, number, NumberRule::Any)) return false;
+    if (number < range.least) {
+        m_Issues.Report(path,
+                        Shown(value) + (range.least == 0   ? " is negative"
+                                        : range.least == 1 ? " must be above 0"
+                                                           : " is below " + std::to_string(range.least)));
+        return false;
+    }
+    if (number > range.most) {
+        m_Issues.Report(path,
+                        Shown(value) + " is above the most the game takes, " + std::to_string(range.most));
+        return false;
+    }
+    out = number;
+    return true;
+}
+
 bool JsonObjectReader::ReadFloatValue(const nlohmann::json& value, const std::string& path, float& out,
                                       NumberRule rule) {
     if (!value.is_number()) {
@@ -166,6 +186,10 @@ void JsonObjectReader::Read(std::string_view key, int32_t& out, NumberRule rule,
     if (const nlohmann::json* value = Field(key, presence)) ReadIntValue(*value, PathOf(key), out, rule);
 }
 
+void JsonObjectReader::Read(std::string_view key, int32_t& out, CountRange range, Presence presence) {
+    if (const nlohmann::json* value = Field(key, presence)) ReadCountValue(*value, PathOf(key), out, range);
+}
+
 void JsonObjectReader::Read(std::string_view key, float& out, NumberRule rule, Presence presence) {
     if (const nlohmann::json* value = Field(key, presence)) {
         ReadFloatValue(*value, PathOf(key), out, rule);
@@ -191,9 +215,9 @@ void JsonObjectReader::Read(std::string_view key, std::vector<std::string>& out)
     });
 }
 
-void JsonObjectReader::Read(std::string_view key, std::vector<int32_t>& out, NumberRule rule) {
-    ReadList(key, out, [this, rule](const nlohmann::json& value, const std::string& path, int32_t& element) {
-        ReadIntValue(value, path, element, rule);
+void JsonObjectReader::Read(std::string_view key, std::vector<int32_t>& out, CountRange range) {
+    ReadList(key, out, [this, range](const nlohmann::json& value, const std::string& path, int32_t& element) {
+        ReadCountValue(value, path, element, range);
     });
 }
 

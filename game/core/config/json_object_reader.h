@@ -22,6 +22,13 @@ enum class Presence { Required, Optional };
 // What a number must satisfy beyond its type.
 enum class NumberRule { Any, NonNegative, Positive, Fraction };
 
+// A whole number that counts or sizes something the game builds or adds up:
+// bounded on both sides, so a typo cannot make the game allocate for hours.
+struct CountRange {
+    int32_t least = 0;
+    int32_t most = 0;
+};
+
 class JsonObjectReader {
 public:
     // `node` must outlive the reader; a node that is no object is reported once.
@@ -38,11 +45,12 @@ public:
     void Read(std::string_view key, bool& out, Presence presence = Presence::Required);
     void Read(std::string_view key, int32_t& out, NumberRule rule = NumberRule::Any,
               Presence presence = Presence::Required);
+    void Read(std::string_view key, int32_t& out, CountRange range, Presence presence = Presence::Required);
     void Read(std::string_view key, float& out, NumberRule rule = NumberRule::Any,
               Presence presence = Presence::Required);
     void Read(std::string_view key, eng::SpriteRef& out);
     void Read(std::string_view key, std::vector<std::string>& out);
-    void Read(std::string_view key, std::vector<int32_t>& out, NumberRule rule = NumberRule::Any);
+    void Read(std::string_view key, std::vector<int32_t>& out, CountRange range);
     void Read(std::string_view key, std::vector<float>& out, NumberRule rule = NumberRule::Any);
 
     template <typename E>
@@ -100,6 +108,7 @@ public:
     // Element readers, shared with the callers that walk arrays themselves.
     bool ReadStringValue(const nlohmann::json& value, const std::string& path, std::string& out);
     bool ReadIntValue(const nlohmann::json& value, const std::string& path, int32_t& out, NumberRule rule);
+    bool ReadCountValue(const nlohmann::json& value, const std::string& path, int32_t& out, CountRange range);
     bool ReadFloatValue(const nlohmann::json& value, const std::string& path, float& out, NumberRule rule);
 
     template <typename E>

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/core/config/config_limits.h"
 #include "game/core/config/config_readers.h"
 
 namespace Tarnwick {
@@ -13,9 +14,9 @@ void ReadMission(JsonObjectReader& reader, Mission& out) {
     reader.Read("nameMission", out.nameMission, Presence::Optional);
     reader.Read("description", out.description);
     reader.Read("icon", out.icon);
-    reader.Read("countToComplete", out.countToComplete, NumberRule::Positive);
-    reader.Read("expReward", out.expReward, NumberRule::NonNegative);
-    reader.Read("coinReward", out.coinReward, NumberRule::NonNegative, Presence::Optional);
+    reader.Read("countToComplete", out.countToComplete, ConfigLimits::kMissionCount);
+    reader.Read("expReward", out.expReward, ConfigLimits::kReward);
+    reader.Read("coinReward", out.coinReward, ConfigLimits::kReward, Presence::Optional);
 }
 
 }  // namespace

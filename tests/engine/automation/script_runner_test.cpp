@@ -2,6 +2,11 @@
 // name the line.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+
 #include "engine/automation/console.h"
 #include "engine/automation/script_runner.h"
 #include "engine/automation/state_dump.h"
@@ -20,6 +25,7 @@ struct ScriptFixture : ::testing::Test {
             root["frame"] = frame;
             root["player"]["position"] = {0.0f, height, 0.0f};
             root["player"]["name"] = "Raw Fish";
+            root["player"]["bytes"] = "x\xff";
         });
         console.Register("rise", "rise DY", "", [this](const eng::CommandArgs& a) {
             float dy = 0;
@@ -87,6 +93,13 @@ TEST_F(ScriptFixture, ErrorsNameTheLineAndTheReason) {
         {"\n\nrise \"1\n", "t.script:3: unterminated quote"},
         {"rise\n", "t.script:1: usage: rise DY"},
         {"state /nonexistent-dir/x.json\n", "t.script:1: cannot write"},
+        // Inputs the JSON library throws on: an index beyond any size, a leading zero, bytes not UTF-8.
+        {"frames 1\nexpect /player/position/99999999999999999999 == 0\n",
+         "t.script:2: the state has no field /player/position/99999999999999999999"},
+        {"expect /player/position/01 == 0\n", "t.script:1: the state has no field /player/position/01"},
+        {"expect /player/name == \"\xff\xfe\"\n", "t.script:1: expected /player/name == \"\xef\xbf\xbd"},
+        {"until /player/name == caf\xe9 within 0.1\n", "t.script:1: timed out waiting until /player/name"},
+        {"expect /player/bytes == 1\n", "but it is \"x\xef\xbf\xbd\""},
     };
     for (const Case& c : cases) {
         frame = 0;
@@ -94,6 +107,41 @@ TEST_F(ScriptFixture, ErrorsNameTheLineAndTheReason) {
         EXPECT_EQ(RunToEnd(), eng::ScriptRunner::Status::Failed) << c.script;
         EXPECT_NE(runner.Error().find(c.expected), std::string::npos) << runner.Error();
     }
+}
+
+TEST_F(ScriptFixture, StateWithBytesThatAreNotUtf8IsWrittenWithReplacements) {
+    dump.Add("store", [](nlohmann::json& root) { root["store"]["k\xff"] = "v\xc3"; });
+    const std::string path = ::testing::TempDir() + "tarnwick_state_utf8.json";
+    runner.LoadText("state " + path + "\n", "t.script");
+    EXPECT_EQ(RunToEnd(), eng::ScriptRunner::Status::Finished) << runner.Error();
+    std::ifstream in(path);
+    const nlohmann::json written = nlohmann::json::parse(in);
+    EXPECT_EQ(written["store"]["k\xef\xbf\xbd"], "v\xef\xbf\xbd");
+    std::remove(path.c_str());
+}
+
+TEST(StateDump, WritesOnlyToARegularFileOrANewOne) {
+    eng::StateDump dump;
+    dump.Add("x", [](nlohmann::json& root) { root["x"] = 1; });
+    std::string error;
+    // A fifo stands for a device node: both would be replaced by the rename.
+    const std::string fifo = ::testing::TempDir() + "tarnwick_state_fifo";
+    std::remove(fifo.c_str());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(dump.WriteFile(fifo, error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    struct stat st {};
+    ASSERT_EQ(stat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the fifo was replaced";
+    std::remove(fifo.c_str());
+    EXPECT_FALSE(dump.WriteFile(::testing::TempDir(), error)) << "a directory";
+
+    const std::string file = ::testing::TempDir() + "tarnwick_state_regular.json";
+    EXPECT_TRUE(dump.WriteFile(file, error)) << error;
+    EXPECT_TRUE(dump.WriteFile(file, error)) << error;
+    std::ifstream in(file);
+    EXPECT_EQ(nlohmann::json::parse(in)["x"], 1);
+    std::remove(file.c_str());
 }
 
 TEST_F(ScriptFixture, QuitEndsTheScriptEarly) {
