@@ -5,6 +5,7 @@
 #include "engine/automation/script_runner.h"
 #include "engine/automation/state_dump.h"
 #include "engine/core/log.h"
+#include "engine/core/player_notices.h"
 #include "engine/core/world.h"
 #include "engine/math/random.h"
 #include "engine/platform/console_overlay.h"
@@ -42,10 +43,12 @@ void PrintError(const std::string& program, const std::string& message) {
 }
 
 // Opens the store where the player's data lives; never fails, falls back to memory.
-std::unique_ptr<KeyValueStore> OpenStore(const Options& options) {
+// What the player must know about it goes to the log and to `notices`.
+std::unique_ptr<KeyValueStore> OpenStore(const Options& options, PlayerNotices& notices) {
     std::string dir = ResolveDataDirectory(options.dataDir);
     OpenResult opened = KeyValueStore::OpenInDirectory(dir);
     if (!opened.message.empty()) Log::Warning(opened.message);
+    notices.Post(std::move(opened.message));
     return std::move(opened.store);
 }
 
@@ -81,7 +84,8 @@ int RunApplication(int argc, char** argv, const GameModule& game) {
     std::signal(SIGTERM, OnSignal);
     if (options.seedGiven) Random::Seed(options.seed);
 
-    std::unique_ptr<KeyValueStore> store = OpenStore(options);
+    PlayerNotices notices;
+    std::unique_ptr<KeyValueStore> store = OpenStore(options, notices);
     Prefs::Install(store.get());
     int exitCode = kExitOk;
     {
@@ -101,7 +105,7 @@ int RunApplication(int argc, char** argv, const GameModule& game) {
         if (platform) platform->ConnectConsole(consoleOverlay);
         world.AddSystem<StoreSystem>(*store);
 
-        GameContext context{world, console, dump, options};
+        GameContext context{world, console, dump, options, notices};
         if (game.configure && !game.configure(context, error)) {
             PrintError(program, error);
             Prefs::Install(nullptr);
@@ -164,8 +168,9 @@ int RunApplication(int argc, char** argv, const GameModule& game) {
         }
         if (game.shutdown) game.shutdown();
     }
-    if (!store->Commit()) Log::Error("The store could not be written at exit; the last changes are lost.");
     Prefs::Install(nullptr);
+    // The last write; only what it truly cannot write is logged as lost, by the store itself.
+    store.reset();
     return exitCode;
 }
 

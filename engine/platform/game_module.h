@@ -17,6 +17,7 @@ namespace eng {
 class World;
 class Console;
 class StateDump;
+class PlayerNotices;
 struct Options;
 
 struct GameContext {
@@ -24,6 +25,8 @@ struct GameContext {
     Console& console;
     StateDump& stateDump;
     const Options& options;
+    // What the engine has to tell the player (the store's outcome); lives for the whole run.
+    PlayerNotices& notices;
 };
 
 struct GameModule {

@@ -1,6 +1,7 @@
 #include "engine/store/key_value_store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -27,25 +28,23 @@ void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
 }
 }  // namespace
 
-KeyValueStore::KeyValueStore(sqlite3* db, std::string path, bool inMemory)
-    : m_Db(db), m_Path(std::move(path)), m_InMemory(inMemory) {
+KeyValueStore::KeyValueStore(sqlite3* db, std::string path, bool inMemory, bool readOnly)
+    : m_Db(db), m_Path(std::move(path)), m_InMemory(inMemory), m_ReadOnly(readOnly) {
     if (m_Db) sqlite3_commit_hook(m_Db, &KeyValueStore::OnCommit, this);
 }
 
 KeyValueStore::~KeyValueStore() {
     Prefs::Uninstall(this);
-    if (HasPendingChanges()) {
-        m_RetryAt = {};  // last chance: ignore the retry delay
-        if (!Commit())
-            Log::Format(LogLevel::Error, "Key-value store: closing %s, %zu changes are lost (%s)",
-                        m_Path.c_str(), m_Pending.size() + (m_ClearAll ? 1 : 0), m_CommitError.c_str());
-    }
+    if (!Flush())
+        Log::Format(LogLevel::Error, "Key-value store: closing %s, %zu changes are lost (%s)", m_Path.c_str(),
+                    m_Pending.size() + (m_ClearAll ? 1 : 0), m_CommitError.c_str());
     for (sqlite3_stmt* stmt : {m_Begin, m_End, m_Rollback, m_Upsert, m_Delete, m_DeleteAll})
         sqlite3_finalize(stmt);
     if (m_Db) {
         sqlite3_commit_hook(m_Db, nullptr, nullptr);
         sqlite3_close_v2(m_Db);
     }
+    if (m_LockFd >= 0) close(m_LockFd);
 }
 
 int KeyValueStore::OnCommit(void* self) {
@@ -66,13 +65,18 @@ bool KeyValueStore::Load(std::string& error) {
         {"DELETE FROM kv WHERE key = ?1", &m_Delete},
         {"DELETE FROM kv", &m_DeleteAll},
     };
+    // A read-only store never writes; an empty read-only file has no table to read either.
     for (const Statement& s : statements) {
+        if (m_ReadOnly) break;
         if (sqlite3_prepare_v3(m_Db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.out, nullptr) != SQLITE_OK) {
             error = sqlite3_errmsg(m_Db);
             return false;
         }
     }
 
+    if (m_ReadOnly && sqlite3_table_column_metadata(m_Db, "main", "kv", nullptr, nullptr, nullptr, nullptr,
+                                                    nullptr, nullptr) != SQLITE_OK)
+        return true;
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(m_Db, "SELECT key, type, value FROM kv", -1, &select, nullptr) != SQLITE_OK) {
         error = sqlite3_errmsg(m_Db);
@@ -204,7 +208,7 @@ std::vector<std::string> KeyValueStore::Keys() const {
 }
 
 bool KeyValueStore::WriteQueued() {
-    if (!m_Db) return true;  // memory only: nothing to write
+    if (!m_Db || m_ReadOnly) return true;  // memory only: nothing to write
     if (Run(m_Begin) != SQLITE_DONE) {
         m_CommitError = sqlite3_errmsg(m_Db);
         return false;
@@ -249,6 +253,21 @@ bool KeyValueStore::Commit() {
         m_RetryAt = now + kCommitRetryDelay;
         return false;
     }
+    ClearQueue();
+    return true;
+}
+
+bool KeyValueStore::Flush() {
+    if (!HasPendingChanges()) return true;
+    if (m_Db) sqlite3_busy_timeout(m_Db, static_cast<int>(kFlushBusyTimeout.count()));
+    const bool written = WriteQueued();
+    if (m_Db) sqlite3_busy_timeout(m_Db, static_cast<int>(kCommitBusyTimeout.count()));
+    if (!written) return false;
+    ClearQueue();
+    return true;
+}
+
+void KeyValueStore::ClearQueue() {
     if (m_CommitFailing)
         Log::Format(LogLevel::Info, "Key-value store: writing to %s works again", m_Path.c_str());
     m_CommitFailing = false;
@@ -260,7 +279,6 @@ bool KeyValueStore::Commit() {
     }
     m_Pending.clear();
     m_ClearAll = false;
-    return true;
 }
 
 }  // namespace eng

@@ -13,10 +13,12 @@
 // Commit policy: the whole table is read into memory when the store opens.
 // Reads are served from memory; writes change memory at once and are queued.
 // Commit() writes everything queued in ONE transaction; the platform calls it
-// once per frame and at exit, and the destructor commits what is left. With
-// nothing queued Commit() only tests a flag. A failed commit (disk full, file
-// locked by another process) keeps the queue and is retried on a later
-// Commit(), at most every kCommitRetryDelay.
+// once per frame. With nothing queued Commit() only tests a flag. A failed
+// commit (disk full, file locked by another process) keeps the queue and is
+// retried on a later Commit(), at most every kCommitRetryDelay; it waits at
+// most kCommitBusyTimeout for another writer's lock, so a frame never stalls
+// for long. Flush() is the last commit: it ignores the retry delay and waits up
+// to kFlushBusyTimeout; the destructor flushes and logs what it could not write.
 //
 // Crash behaviour: WAL journal with synchronous=NORMAL. A transaction is
 // atomic, so a killed process or a power cut leaves the file either before or
@@ -27,11 +29,20 @@
 //
 // A store that is destroyed while installed for Prefs uninstalls itself.
 //
-// Opening: a file that cannot be read as our store (not SQLite, corrupt,
-// foreign schema, a directory, no permission) is logged, renamed to
-// "<file>.damaged-<UTC timestamp>" together with its -wal/-shm files (never
-// deleted), and an empty store is started in its place. If no file store can
-// be made at all, an in-memory store is used and the outcome says so.
+// Opening: only a file that is damaged (SQLite finds it is not a database or is
+// corrupt, the integrity check fails, a foreign schema, a directory in its
+// place) is logged, renamed to "<file>.damaged-<UTC timestamp>" together with
+// its -wal/-shm files (never deleted), and an empty store is started in its
+// place. Rows that break the table's type check are skipped like other
+// malformed rows, not counted as damage. A healthy file that cannot be written
+// (read-only file or directory, disk full, no permission) is left where it is
+// and opened read-only when it can be read: every value is loaded, changes stay
+// in memory, and the outcome says the session will not be saved. If nothing
+// can be read or made, an in-memory store is used and the outcome says so.
+//
+// One copy at a time: an open store holds an exclusive lock on "<file>.lock".
+// A second store on the same file (another copy of the game) opens it
+// read-only, as above, and the outcome says so.
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -61,6 +72,8 @@ struct OpenResult {
 class KeyValueStore {
 public:
     static constexpr std::chrono::milliseconds kCommitRetryDelay{500};
+    static constexpr std::chrono::milliseconds kCommitBusyTimeout{2};
+    static constexpr std::chrono::milliseconds kFlushBusyTimeout{2000};
 
     // Opens (or creates) the store file at `path`, recovering from damage.
     static OpenResult Open(const std::string& path);
@@ -92,12 +105,19 @@ public:
 
     // Writes the queued changes in one transaction. True when nothing is left queued.
     bool Commit();
+    // The last commit (at exit): no retry delay, a longer wait for another writer.
+    bool Flush();
     bool HasPendingChanges() const { return m_ClearAll || !m_Pending.empty(); }
 
     // Transactions SQLite committed on this store's connection (counted by a commit hook).
     std::uint64_t CommittedTransactions() const { return m_Transactions; }
     const std::string& Path() const { return m_Path; }
     bool IsInMemory() const { return m_InMemory; }
+    // Opened read-only: values were loaded, but changes are kept only in memory
+    // (Commit() drops the queue without writing).
+    bool IsReadOnly() const { return m_ReadOnly; }
+    // Whether committed changes reach the file at all.
+    bool IsSaving() const { return !m_InMemory && !m_ReadOnly; }
 
 private:
     struct Opener;  // opening, validation and recovery (key_value_store_open.cpp)
@@ -114,13 +134,15 @@ private:
     };
     using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 
-    KeyValueStore(sqlite3* db, std::string path, bool inMemory);
+    KeyValueStore(sqlite3* db, std::string path, bool inMemory, bool readOnly = false);
     // Prepares the statements and reads every row; false with `error` set when the file is unusable.
     bool Load(std::string& error);
     const Entry* Find(std::string_view key) const;
     void Write(std::string_view key, ValueType type, std::uint32_t bits, std::string_view text);
     // One transaction for the queue; on failure it is rolled back and m_CommitError says why.
     bool WriteQueued();
+    // After a written (or dropped) queue: the entries are no longer queued.
+    void ClearQueue();
     static int OnCommit(void* self);
 
     sqlite3* m_Db = nullptr;
@@ -133,6 +155,8 @@ private:
 
     std::string m_Path;
     bool m_InMemory = false;
+    bool m_ReadOnly = false;
+    int m_LockFd = -1;  // holds "<file>.lock" while open
     Map m_Values;
     std::size_t m_Live = 0;
     // Entries of m_Values with a queued change; node pointers stay valid across rehashing.

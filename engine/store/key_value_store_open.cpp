@@ -1,7 +1,13 @@
 // Opening the store file: configuration, schema check and recovery from damage.
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -25,6 +31,73 @@ constexpr const char* kCreateSchema =
     " value NOT NULL) WITHOUT ROWID;"
     "PRAGMA user_version = 1;"
     "COMMIT;";
+
+// Rows that break the type check (edited by hand) are skipped when read; they are not damage.
+bool IsRowCheckFailure(const std::string& line) {
+    return line == "CHECK constraint failed in kv" || line.starts_with("NULL value in kv.");
+}
+
+// SQLite's own verdicts on a file's content; every other error is about the place it is in.
+bool IsDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool IsBusy(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// The lines of an integrity check that tell of real damage, joined by "; ".
+bool IntegrityProblems(sqlite3* db, std::string& problems, int& rc) {
+    sqlite3_stmt* stmt = nullptr;
+    rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(100)", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return false;
+    problems.clear();
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(stmt, 0);
+        const std::string line = text ? reinterpret_cast<const char*>(text) : "";
+        if (line == "ok" || IsRowCheckFailure(line)) continue;
+        if (!problems.empty()) problems += "; ";
+        problems += line;
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) return false;
+    std::replace(problems.begin(), problems.end(), '\n', ' ');
+    rc = SQLITE_OK;
+    return true;
+}
+
+// `path` for a "file:" URI: the characters that would end or change it are escaped.
+std::string UriPath(const std::string& path) {
+    std::string out;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Takes "<file>.lock" for this process; -1 when another holder has it (`heldElsewhere`) or
+// the lock file cannot be made (a read-only directory: nothing is written there anyway).
+int LockStoreFile(const std::string& path, bool& heldElsewhere) {
+    heldElsewhere = false;
+    const std::string lockPath = path + ".lock";
+    int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) fd = open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        heldElsewhere = errno == EWOULDBLOCK;
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
 
 // Runs one constant statement and returns the text of its first column in its first row.
 bool QueryText(sqlite3* db, const char* sql, std::string& out, int& rc) {
@@ -105,23 +178,36 @@ std::string MoveAside(const std::string& path, std::string& error) {
 }  // namespace
 
 struct KeyValueStore::Opener {
-    enum class Failure { None, Damaged, Busy, CannotCreate };
+    // Immutable: read-only without the write-ahead index file, which a read-only directory
+    // or a full disk cannot give; fine for reading every value once.
+    enum class Mode { ReadWrite, ReadOnly, Immutable, InMemory };
+    enum class Failure { None, Damaged, Busy, Unwritable, CannotCreate };
     Failure failure = Failure::None;
     std::string reason;
 
     std::unique_ptr<KeyValueStore> Fail(sqlite3* db, int rc, bool existed, const char* what = nullptr) {
         reason = what ? what : (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-        const int primary = rc & 0xff;
-        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        if (IsBusy(rc))
             failure = Failure::Busy;
+        else if (!existed)
+            failure = Failure::CannotCreate;
         else
-            failure = existed ? Failure::Damaged : Failure::CannotCreate;
+            failure = IsDamage(rc) ? Failure::Damaged : Failure::Unwritable;
         if (db) sqlite3_close_v2(db);
         return nullptr;
     }
 
+    static int OpenFlags(Mode mode) {
+        const int common = SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_URI;
+        return mode == Mode::ReadOnly || mode == Mode::Immutable
+                   ? common | SQLITE_OPEN_READONLY
+                   : common | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    }
+
     // Opens and checks the file; null with `failure` and `reason` set when it is not usable.
-    std::unique_ptr<KeyValueStore> Try(const std::string& path, bool inMemory) {
+    std::unique_ptr<KeyValueStore> Try(const std::string& path, Mode mode) {
+        const bool inMemory = mode == Mode::InMemory;
+        const bool readOnly = mode == Mode::ReadOnly || mode == Mode::Immutable;
         std::error_code ec;
         const fs::file_status status = fs::status(path, ec);
         const bool existed = !inMemory && fs::exists(status);
@@ -130,25 +216,32 @@ struct KeyValueStore::Opener {
             reason = fs::is_directory(status) ? "a directory is in its place" : "it is not a regular file";
             return nullptr;
         }
+        if (readOnly && !existed) {
+            failure = Failure::CannotCreate;
+            reason = "there is no file to read";
+            return nullptr;
+        }
 
         sqlite3* db = nullptr;
-        int rc = sqlite3_open_v2(inMemory ? ":memory:" : path.c_str(), &db,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
+        const std::string name = inMemory                  ? ":memory:"
+                                 : mode == Mode::Immutable ? "file:" + UriPath(path) + "?immutable=1"
+                                                           : path;
+        int rc = sqlite3_open_v2(name.c_str(), &db, OpenFlags(mode), nullptr);
         if (rc != SQLITE_OK) return Fail(db, rc, existed);
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        if (sqlite3_db_readonly(db, "main") == 1)
+        if (!readOnly && sqlite3_db_readonly(db, "main") == 1)
             return Fail(db, SQLITE_READONLY, existed, "no permission to write it");
 
         // Reads only until the file is known to be ours, so a foreign file is moved aside unchanged;
         // and SQLite must not delete a journal it finds beside a damaged file when closing it.
-        SetPersistentJournal(db, true);
+        if (!readOnly) SetPersistentJournal(db, true);
         std::string text;
         if (!inMemory) {
             // Reads every page once, so a torn or truncated file is caught now rather than mid-game.
-            if (!QueryText(db, "PRAGMA quick_check(1)", text, rc)) return Fail(db, rc, existed);
-            if (text != "ok") {
-                std::replace(text.begin(), text.end(), '\n', ' ');
-                text = "integrity check failed: " + text;
+            std::string problems;
+            if (!IntegrityProblems(db, problems, rc)) return Fail(db, rc, existed);
+            if (!problems.empty()) {
+                text = "integrity check failed: " + problems;
                 return Fail(db, SQLITE_CORRUPT, existed, text.c_str());
             }
         }
@@ -164,41 +257,44 @@ struct KeyValueStore::Opener {
                 return Fail(db, SQLITE_CORRUPT, existed, "its table has an unexpected layout");
         }
 
-        SetPersistentJournal(db, false);
-        if (!inMemory) {
+        if (!readOnly) SetPersistentJournal(db, false);
+        if (mode == Mode::ReadWrite) {
             if (!QueryText(db, "PRAGMA journal_mode = WAL", text, rc)) return Fail(db, rc, existed);
             if (text != "wal")
                 return Fail(db, SQLITE_CANTOPEN, existed, "it cannot use a write-ahead journal");
             if (!QueryText(db, "PRAGMA synchronous = NORMAL", text, rc)) return Fail(db, rc, existed);
         }
-        if (fresh) {
+        if (fresh && !readOnly) {
             rc = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK) {
                 // Not damage: the file was empty, so it is the place that refuses to be written.
                 reason = sqlite3_errmsg(db);
-                failure = (rc & 0xff) == SQLITE_BUSY ? Failure::Busy : Failure::CannotCreate;
+                failure = IsBusy(rc) ? Failure::Busy : Failure::CannotCreate;
                 sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
                 sqlite3_close_v2(db);
                 return nullptr;
             }
         }
 
-        std::unique_ptr<KeyValueStore> store(new KeyValueStore(db, inMemory ? ":memory:" : path, inMemory));
+        std::unique_ptr<KeyValueStore> store(
+            new KeyValueStore(db, inMemory ? ":memory:" : path, inMemory, readOnly));
         if (!store->Load(reason)) {
-            rc = sqlite3_errcode(db);
+            rc = sqlite3_extended_errcode(db);
             store.reset();  // closes the connection
-            failure = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED ? Failure::Busy
-                      : existed                                                  ? Failure::Damaged
-                                                                                 : Failure::CannotCreate;
+            failure = IsBusy(rc)     ? Failure::Busy
+                      : !existed     ? Failure::CannotCreate
+                      : IsDamage(rc) ? Failure::Damaged
+                                     : Failure::Unwritable;
             return nullptr;
         }
+        sqlite3_busy_timeout(db, static_cast<int>(kCommitBusyTimeout.count()));
         return store;
     }
 };
 
 std::unique_ptr<KeyValueStore> KeyValueStore::InMemory() {
     Opener opener;
-    if (auto store = opener.Try({}, true)) return store;
+    if (auto store = opener.Try({}, Opener::Mode::InMemory)) return store;
     // Only out of memory gets here; a map without SQLite still serves the game.
     Log::Format(LogLevel::Error, "Key-value store: could not set up an in-memory database (%s)",
                 opener.reason.c_str());
@@ -209,25 +305,59 @@ OpenResult KeyValueStore::OpenInDirectory(const std::string& directory) {
     return Open((fs::path(directory) / kStoreFileName).string());
 }
 
+namespace {
+constexpr const char* kNotSaved = "the game will run without saving";
+}  // namespace
+
 OpenResult KeyValueStore::Open(const std::string& path) {
     OpenResult result;
+    bool otherCopy = false;
+    const int lockFd = LockStoreFile(path, otherCopy);
     Opener first;
-    if ((result.store = first.Try(path, false))) {
+    if (!otherCopy && (result.store = first.Try(path, Opener::Mode::ReadWrite))) {
+        result.store->m_LockFd = lockFd;
         Log::Format(LogLevel::Info, "Key-value store: opened %s (keys: %zu)", path.c_str(),
                     result.store->Count());
         return result;
     }
+    if (lockFd >= 0) close(lockFd);
 
-    const char* const lost = "the game will run without saving";
+    // The file is kept as it is; reading it still gives the player their settings.
+    const auto openReadOnly = [&](const char* why, const std::string& detail, const std::string& told) {
+        Opener reader;
+        result.store = reader.Try(path, Opener::Mode::ReadOnly);
+        if (!result.store && reader.failure == Opener::Failure::Unwritable)
+            result.store = reader.Try(path, Opener::Mode::Immutable);
+        if (result.store) {
+            Log::Format(LogLevel::Error, "Key-value store: %s %s (%s); read %zu keys from it, %s.",
+                        path.c_str(), why, detail.c_str(), result.store->Count(), kNotSaved);
+            result.message = told + " Your settings are loaded; this session will not be saved.";
+        } else {
+            Log::Format(LogLevel::Error, "Key-value store: %s %s (%s) and cannot be read (%s); %s.",
+                        path.c_str(), why, detail.c_str(), reader.reason.c_str(), kNotSaved);
+            result.message = told + " This session will not be saved.";
+            result.store = InMemory();
+        }
+    };
+
+    if (otherCopy) {
+        openReadOnly("is in use by another copy of the game", "its lock file is held",
+                     "Another copy of the game is using the saved data.");
+        return result;
+    }
+    if (first.failure == Opener::Failure::Unwritable) {
+        openReadOnly("cannot be written", first.reason, "The saved data cannot be written on this device.");
+        return result;
+    }
     if (first.failure == Opener::Failure::Busy) {
         Log::Format(LogLevel::Error,
                     "Key-value store: %s is in use by another process (%s); left it untouched, %s.",
-                    path.c_str(), first.reason.c_str(), lost);
+                    path.c_str(), first.reason.c_str(), kNotSaved);
         result.message =
             "The saved data is in use by another copy of the game. This session will not be saved.";
     } else if (first.failure == Opener::Failure::CannotCreate) {
         Log::Format(LogLevel::Error, "Key-value store: cannot create %s (%s); %s.", path.c_str(),
-                    first.reason.c_str(), lost);
+                    first.reason.c_str(), kNotSaved);
         result.message = "The saved data cannot be stored on this device. This session will not be saved.";
     } else {
         std::string moveError;
@@ -237,7 +367,7 @@ OpenResult KeyValueStore::Open(const std::string& path) {
                 LogLevel::Error,
                 "Key-value store: %s is damaged or unreadable (%s) and could not be moved aside (%s); "
                 "left it untouched, %s.",
-                path.c_str(), first.reason.c_str(), moveError.c_str(), lost);
+                path.c_str(), first.reason.c_str(), moveError.c_str(), kNotSaved);
             result.message =
                 "The saved data is damaged and could not be replaced. This session will not be saved.";
         } else {
@@ -246,14 +376,18 @@ OpenResult KeyValueStore::Open(const std::string& path) {
                         "Key-value store: %s is damaged or unreadable (%s); moved it to %s and started an "
                         "empty store.",
                         path.c_str(), first.reason.c_str(), aside.c_str());
+            bool taken = false;
+            const int freshLock = LockStoreFile(path, taken);
             Opener fresh;
-            if ((result.store = fresh.Try(path, false))) {
+            if ((result.store = fresh.Try(path, Opener::Mode::ReadWrite))) {
+                result.store->m_LockFd = freshLock;
                 result.message = "The saved data was damaged and has been reset. The old file was kept as " +
                                  fs::path(aside).filename().string() + ".";
                 return result;
             }
+            if (freshLock >= 0) close(freshLock);
             Log::Format(LogLevel::Error, "Key-value store: cannot create %s (%s); %s.", path.c_str(),
-                        fresh.reason.c_str(), lost);
+                        fresh.reason.c_str(), kNotSaved);
             result.message =
                 "The saved data was damaged and a new store cannot be created. This session will "
                 "not be saved.";

@@ -1,5 +1,6 @@
 #include "engine/store/prefs.h"
 
+#include <cmath>
 #include <memory>
 
 #include "engine/store/key_value_store.h"
@@ -28,7 +29,8 @@ int GetInt(std::string_view key, int def) {
     return Store().GetInt(key, def);
 }
 float GetFloat(std::string_view key, float def) {
-    return Store().GetFloat(key, def);
+    const float value = Store().GetFloat(key, def);
+    return std::isfinite(value) ? value : def;
 }
 std::string GetString(std::string_view key, std::string_view def) {
     return Store().GetString(key, def);

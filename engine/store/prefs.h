@@ -19,6 +19,7 @@ void Uninstall(const KeyValueStore* store);
 KeyValueStore& Store();
 
 int GetInt(std::string_view key, int def = 0);
+// A stored NaN or infinity reads as `def`: game code uses these values unchecked.
 float GetFloat(std::string_view key, float def = 0.f);
 std::string GetString(std::string_view key, std::string_view def = {});
 void SetInt(std::string_view key, int value);

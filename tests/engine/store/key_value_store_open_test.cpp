@@ -1,8 +1,11 @@
 // Opening store files that are damaged, foreign, locked or impossible to create.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <filesystem>
@@ -165,13 +168,16 @@ TEST(KeyValueStoreOpen, MalformedRowsAreSkippedAndTheRestIsRead) {
     Exec(path,
          "INSERT INTO kv VALUES ('good int', 1, 5), ('good float', 2, 1065353216), ('good text', 3, 'raft'),"
          " ('text as int', 1, 'five'), ('int too big', 1, 4294967296), ('negative float bits', 2, -1),"
-         " ('real as float', 2, 1.5), ('number as text', 3, 12)");
+         " ('real as float', 2, 1.5), ('number as text', 3, 12);"
+         // A row edited past the type check: the integrity check names it, but it is one bad row.
+         "PRAGMA ignore_check_constraints = ON; INSERT INTO kv VALUES ('impossible type', 7, 1);");
     eng::ScopedLogCapture log;
     auto opened = KeyValueStore::Open(path);
     EXPECT_FALSE(opened.recovered);
     EXPECT_EQ(opened.store->Keys(), (std::vector<std::string>{"good float", "good int", "good text"}));
     EXPECT_EQ(opened.store->GetFloat("good float"), 1.f);
-    EXPECT_TRUE(log.sink.Contains("ignored 5 malformed entries in " + path));
+    EXPECT_TRUE(log.sink.Contains("ignored 6 malformed entries in " + path));
+    EXPECT_TRUE(opened.store->IsSaving());
 }
 
 TEST(KeyValueStoreOpen, PlaceThatCannotHoldAFileFallsBackToMemoryAndSaysSo) {
@@ -217,18 +223,112 @@ TEST(KeyValueStoreOpen, FileLockedByAnotherProcessIsLeftUntouched) {
     EXPECT_EQ(KeyValueStore::Open(path).store->Count(), 10u);
 }
 
-TEST(KeyValueStoreOpen, UnreadableFileIsKeptAside) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not apply to root";
+// A healthy file in a place that refuses writes keeps every value and is never moved aside.
+TEST(KeyValueStoreOpen, HealthyFileThatCannotBeWrittenIsReadAndLeftInPlace) {
+    struct Case {
+        const char* name;
+        mode_t fileMode;
+        mode_t dirMode;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"read-only file", 0644, 0777, true},
+        {"read-only directory", 0666, 0555, true},
+        {"unreadable file", 0600, 0777, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        storetest::OpenToEveryone(dir.Path());
+        const std::string path = dir.File(eng::kStoreFileName);
+        MakeStore(path, 3);
+        {
+            auto store = std::move(KeyValueStore::Open(path).store);
+            store->SetFloat("Sensivity", 0.9f);
+        }
+        const std::string before = ReadBytes(path);
+        ASSERT_EQ(chmod(path.c_str(), c.fileMode), 0);
+        ASSERT_EQ(chmod((path + ".lock").c_str(), 0644), 0);
+        ASSERT_EQ(chmod(dir.Path().c_str(), c.dirMode), 0);
+
+        const std::string failures = storetest::RunAsUnprivilegedChild([&](storetest::ChildChecks& check) {
+            eng::Log::SetConsoleEnabled(false);
+            eng::ScopedLogCapture log;
+            auto opened = KeyValueStore::Open(path);
+            check.Check(!opened.recovered, "moved aside");
+            check.Check(!opened.store->IsSaving(), "claims to save");
+            check.Check(opened.message.find("will not be saved") != std::string::npos,
+                        "message: " + opened.message);
+            check.Check(!log.sink.Contains("damaged"), "called damaged");
+            if (c.readable) {
+                check.Check(opened.store->IsReadOnly(), "not read-only");
+                check.Check(opened.store->Count() == 4, "keys: " + std::to_string(opened.store->Count()));
+                check.Check(opened.store->GetFloat("Sensivity") == 0.9f, "setting not loaded");
+                check.Check(opened.message.find("settings are loaded") != std::string::npos,
+                            "message: " + opened.message);
+            }
+            // Changes serve the session without touching the file.
+            opened.store->SetInt("HasSave", 2);
+            check.Check(opened.store->Commit(), "commit failed");
+            check.Check(opened.store->GetInt("HasSave") == 2, "change lost in memory");
+        });
+        EXPECT_EQ(failures, "");
+        chmod(dir.Path().c_str(), 0777);
+        EXPECT_TRUE(KeptCopies(dir.Path()).empty());
+        EXPECT_EQ(ReadBytes(path), before);
+    }
+}
+
+TEST(KeyValueStoreOpen, FullDiskAtStartKeepsTheFileAndRunsWithoutSaving) {
     TempDir dir;
+    storetest::OpenToEveryone(dir.Path());
     const std::string path = dir.File(eng::kStoreFileName);
     MakeStore(path, 3);
-    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    const std::string before = ReadBytes(path);
+    const std::string failures = storetest::RunAsUnprivilegedChild([&](storetest::ChildChecks& check) {
+        // No file may grow: the journal's index file cannot be made, as on a full disk.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        check.Check(setrlimit(RLIMIT_FSIZE, &none) == 0, "setrlimit");
+        eng::Log::SetConsoleEnabled(false);
+        auto opened = KeyValueStore::Open(path);
+        check.Check(!opened.recovered, "moved aside: " + opened.message);
+        check.Check(!opened.store->IsSaving(), "claims to save");
+        check.Check(opened.store->Count() == 3, "keys: " + std::to_string(opened.store->Count()));
+        check.Check(opened.message.find("will not be saved") != std::string::npos,
+                    "message: " + opened.message);
+    });
+    EXPECT_EQ(failures, "");
+    EXPECT_TRUE(KeptCopies(dir.Path()).empty());
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST(KeyValueStoreOpen, SecondCopyOnTheSameFileReadsItButDoesNotSave) {
+    TempDir dir;
+    const std::string path = dir.File(eng::kStoreFileName);
+    auto first = std::move(KeyValueStore::Open(path).store);
+    first->SetInt("LoadSave", 2);
+    ASSERT_TRUE(first->Commit());
+
     eng::ScopedLogCapture log;
-    auto opened = KeyValueStore::Open(path);
-    EXPECT_TRUE(opened.recovered);
-    EXPECT_FALSE(opened.store->IsInMemory());
-    EXPECT_TRUE(log.sink.Contains(path + " is damaged"));
-    EXPECT_EQ(KeptCopies(dir.Path()).size(), 1u);
+    auto second = KeyValueStore::Open(path);
+    EXPECT_FALSE(second.recovered);
+    EXPECT_TRUE(second.store->IsReadOnly());
+    EXPECT_EQ(second.store->GetInt("LoadSave"), 2);
+    EXPECT_NE(second.message.find("Another copy of the game"), std::string::npos) << second.message;
+    EXPECT_TRUE(log.sink.Contains("in use by another copy of the game"));
+    second.store->SetInt("LoadSave", 0);
+    EXPECT_TRUE(second.store->Commit());
+
+    // The first copy keeps saving; once it is gone the next start saves again.
+    first->SetInt("HasSave", 2);
+    EXPECT_TRUE(first->Commit());
+    second.store.reset();
+    first.reset();
+    auto next = KeyValueStore::Open(path);
+    EXPECT_TRUE(next.store->IsSaving());
+    EXPECT_EQ(next.store->GetInt("LoadSave"), 2);
+    EXPECT_EQ(next.store->GetInt("HasSave"), 2);
 }
 
 }  // namespace

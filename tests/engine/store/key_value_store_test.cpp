@@ -259,4 +259,34 @@ TEST(KeyValueStore, CommitBlockedByAnotherWriterKeepsTheChangesAndRetries) {
     EXPECT_FALSE(reopened->HasKey("kept"));
 }
 
+TEST(KeyValueStore, FlushAtExitWritesWhatARefusedCommitKeptAndReportsOnlyRealLosses) {
+    TempDir dir;
+    const std::string path = dir.File(eng::kStoreFileName);
+    auto store = std::move(KeyValueStore::Open(path).store);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    eng::ScopedLogCapture log;
+    store->SetInt("XP_Player", 40);
+    EXPECT_FALSE(store->Commit());
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    // Within the retry delay a frame's commit does not try again; the last one must.
+    EXPECT_FALSE(store->Commit());
+    EXPECT_TRUE(store->Flush());
+    EXPECT_FALSE(store->HasPendingChanges());
+
+    // Held for good: the destructor says what is lost, once.
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->SetInt("HP_Player", 70);
+    store.reset();
+    EXPECT_EQ(log.sink.Count("changes are lost"), 1);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    auto reopened = std::move(KeyValueStore::Open(path).store);
+    EXPECT_EQ(reopened->GetInt("XP_Player"), 40);
+    EXPECT_FALSE(reopened->HasKey("HP_Player"));
+}
+
 }  // namespace

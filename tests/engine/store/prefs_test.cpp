@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/store/key_value_store.h"
 #include "tests/engine/store/store_test_support.h"
 
@@ -24,6 +26,10 @@ TEST(Prefs, ForwardsToTheInstalledStoreAndFallsBackWhenItGoes) {
     Prefs::SetFloat("Sensivity", 1.7f);
     Prefs::SetString("Item_0", "Plank");
     EXPECT_EQ(store->GetFloat("Sensivity"), 1.7f);
+    for (float bad : {std::nanf(""), INFINITY, -INFINITY}) {
+        store->SetFloat("Sensivity", bad);
+        EXPECT_EQ(Prefs::GetFloat("Sensivity", 0.7f), 0.7f) << bad;
+    }
     EXPECT_EQ(Prefs::GetString("Item_0"), "Plank");
     EXPECT_EQ(Prefs::GetString("Item_1", "none"), "none");
     EXPECT_FALSE(Prefs::HasKey("LoadSave"));

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -47,6 +50,51 @@ inline std::string ReadBytes(const fs::path& path) {
 inline void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Failures found in a child process, which cannot use gtest's assertions.
+struct ChildChecks {
+    std::string failures;
+    void Check(bool ok, const std::string& what) {
+        if (!ok) failures += what + "\n";
+    }
+};
+
+// Runs `body` in a child process as an unprivileged user (when the tests run
+// as root, for whom file permissions do not apply) and returns its failures;
+// empty when every check passed.
+inline std::string RunAsUnprivilegedChild(const std::function<void(ChildChecks&)>& body) {
+    int fds[2];
+    if (pipe(fds) != 0) return "pipe failed";
+    const pid_t child = fork();
+    if (child < 0) return "fork failed";
+    if (child == 0) {
+        close(fds[0]);
+        ChildChecks checks;
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            checks.Check(false, "setuid failed");
+        if (checks.failures.empty()) body(checks);
+        const std::string& out = checks.failures;
+        if (write(fds[1], out.data(), out.size()) != static_cast<ssize_t>(out.size())) _exit(3);
+        _exit(0);  // no gtest or leak-check teardown in the child
+    }
+    close(fds[1]);
+    std::string out;
+    char buffer[512];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        out += "the child died (status " + std::to_string(status) + ")";
+    return out;
+}
+
+// Lets any user into the directory and write there (the unprivileged child uses it).
+inline void OpenToEveryone(const fs::path& dir) {
+    chmod(dir.c_str(), 0777);
 }
 
 }  // namespace storetest

@@ -2,6 +2,8 @@
 // their pointer handlers as the UI would.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/input/on_screen_button.h"
 #include "engine/store/prefs.h"
 #include "game/player/look_sensitivity.h"
@@ -77,8 +79,14 @@ TEST_F(OnScreenControlsTest, SensitivityIsClampedAndStoredUnclampedOutsideStartU
         float applied;
         bool stored;
     } cases[] = {
-        {0.7f, false, 0.7f, true}, {1.5f, false, 1.2f, true}, {0.1f, false, 0.2f, true},
-        {2.0f, true, 1.2f, false}, {0.1f, true, 0.2f, false},
+        {0.7f, false, 0.7f, true},
+        {1.5f, false, 1.2f, true},
+        {0.1f, false, 0.2f, true},
+        {2.0f, true, 1.2f, false},
+        {0.1f, true, 0.2f, false},
+        // A NaN stored by hand would pass through the clamp and stop the look.
+        {std::nanf(""), true, 0.7f, false},
+        {INFINITY, false, 0.7f, false},
     };
     for (const auto& c : cases) {
         eng::Prefs::DeleteKey(kSensivityKey);
