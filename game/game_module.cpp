@@ -4,15 +4,22 @@
 
 #include "engine/automation/state_dump.h"
 #include "engine/core/world.h"
+#include "engine/ui/sprite_atlas.h"
+#include "game/core/config/asset_name_check.h"
 #include "game/core/config/config_loader.h"
 #include "game/core/game_controller.h"
 #include "game/dev_commands.h"
 #include "game/inventory/inventory_state_dump.h"
 #include "game/inventory/item_pickup.h"
 #include "game/ocean/ocean_state_dump.h"
+#include "game/player/player_input.h"
+#include "game/player/player_input_raft.h"
 #include "game/player/player_state_dump.h"
+#include "game/player/shipped_input_asset.h"
 #include "game/scenes/game_scene.h"
+#include "game/ui/hud_icons.h"
 #include "game/ui/hud_state_dump.h"
+#include "game/ui/item_icons.h"
 #include "game/ui/msg_state_dump.h"
 
 namespace Tarnwick {
@@ -58,7 +65,20 @@ eng::GameModule CreateGameModule() {
     module.firstScene = kGameSceneName;
     module.configure = [](eng::GameContext& context, std::string& error) {
         ConfigLoadResult loaded = LoadGameConfig();
-        if (!loaded.Ok()) {
+        if (loaded.Ok()) {
+            // The game's own pictures are defined before the icons are checked against them.
+            hud_icons::DefineHudIcons();
+            DefineItemIcons();
+            AssetCatalog catalog;
+            catalog.hasIcon = [](std::string_view name) {
+                return eng::SpriteAtlas::Shared().HasPicture(name);
+            };
+            CheckAssetNames(*loaded.config, catalog, loaded.issues);
+        }
+        for (const char* file : {PlayerInput::kFileName, PlayerInputRaft::kFileName})
+            for (eng::InputAssetIssue& issue : CheckShippedInputAsset(file))
+                loaded.issues.push_back({issue.file, issue.field, issue.reason});
+        if (!loaded.issues.empty()) {
             error = "the game data is broken:\n" + FormatConfigIssues(loaded.issues);
             return false;
         }

@@ -78,6 +78,10 @@ bool SpriteAtlas::IsDefined(std::string_view name) const {
     return m_Paints.find(name) != m_Paints.end();
 }
 
+bool SpriteAtlas::HasPicture(std::string_view name) const {
+    return IsDefined(name) || !ProceduralArt::Icons().ResolveDesign(name).empty();
+}
+
 int SpriteAtlas::Find(std::string_view name) const {
     auto it = m_Cells.find(name);
     return it == m_Cells.end() ? -1 : it->second;

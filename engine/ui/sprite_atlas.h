@@ -36,6 +36,9 @@ public:
     // A later definition of the same name replaces the picture.
     void Define(std::string_view name, Paint paint);
     bool IsDefined(std::string_view name) const;
+    // A picture of its own exists for the name (a paint function or a renderer
+    // design); any other name would only get a generated tile.
+    bool HasPicture(std::string_view name) const;
 
     // The sprite's cell, painted on first use; -1 for the empty name or
     // when the atlas is full.

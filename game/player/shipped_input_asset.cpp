@@ -3,17 +3,25 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/asset_directory.h"
 #include "engine/core/log.h"
 #include "engine/input/input_asset_loader.h"
 
 namespace Tarnwick {
 
+std::filesystem::path ShippedInputAssetPath(std::string_view fileName) {
+    return eng::AssetDirectory() / "input" / fileName;
+}
+
+std::vector<eng::InputAssetIssue> CheckShippedInputAsset(std::string_view fileName) {
+    return eng::LoadInputActionAsset(ShippedInputAssetPath(fileName)).issues;
+}
+
 std::unique_ptr<eng::InputActionAsset> LoadShippedInputAsset(std::string_view fileName,
                                                              std::string_view assetName,
                                                              std::string_view mapName,
                                                              std::span<const ExpectedInputAction> actions) {
-    const std::filesystem::path file = std::filesystem::path(TARNWICK_ASSET_DIR) / "input" / fileName;
-    eng::InputAssetLoadResult loaded = eng::LoadInputActionAsset(file);
+    eng::InputAssetLoadResult loaded = eng::LoadInputActionAsset(ShippedInputAssetPath(fileName));
     for (const eng::InputAssetIssue& issue : loaded.issues) eng::Log::Error("Input asset " + issue.Text());
     std::unique_ptr<eng::InputActionAsset> asset = std::move(loaded.asset);
     if (!asset) asset = std::make_unique<eng::InputActionAsset>(std::string(assetName));

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include <unistd.h>
+
 #include "tests/app/game_process.h"
 
 namespace {
@@ -18,9 +20,11 @@ using tarnwick_test::RunGame;
 struct AppTest : ::testing::Test {
     fs::path dir;
     void SetUp() override {
+        // The pid keeps runs from other build directories on this machine apart.
         dir =
             fs::temp_directory_path() /
-            ("tarnwick-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("tarnwick-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -108,14 +112,52 @@ TEST_F(AppTest, NoDisplayPointsToHeadless) {
 }
 
 TEST_F(AppTest, BrokenGameDataIsReportedAndNothingStarts) {
-    fs::copy(fs::path(TARNWICK_ASSET_DIR), dir / "assets", fs::copy_options::recursive);
-    { std::ofstream(dir / "assets/config/player.json") << "{ \"maxHp\": \"lots\""; }
-    fs::path out = dir / "out.json";
-    GameRun run = RunGame("--headless --frames 5 --dump-state " + out.string() + " " + DataDir(),
-                          "TARNWICK_ASSET_DIR=" + (dir / "assets").string());
-    EXPECT_EQ(run.status, 2) << run.output;
-    EXPECT_NE(run.output.find("player.json"), std::string::npos) << run.output;
-    EXPECT_FALSE(fs::exists(out));
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"config/player.json", "{ \"maxHp\": \"lots\"", "player.json"},
+        {"config/player.json",
+         "{ \"maxHp\": 1e400, \"maxFood\": 100, \"maxOxy\": 100, \"hpFall\": 1, \"foodFall\": 1, "
+         "\"oxyFall\": 1, \"farPlaneWater\": 60, \"farPlaneRaft\": 400, \"resistance\": 0 }",
+         "player.json: maxHp: 1e400 is too large for any number"},
+        {"input/player_input.json", "{ \"name\": \"PlayerInput\", \"maps\": [ }",
+         "player_input.json: bad JSON"},
+        {"input/player_input_raft.json",
+         "{ \"name\": \"PlayerInputRaft\", \"maps\": [ { \"name\": \"gameplay\", \"actions\": [ { \"name\": "
+         "\"move\", \"type\": \"Value\", \"controlType\": \"Vector2\", \"bindings\": [ { \"path\": "
+         "\"<Keyboard>/jmp\" } ] } ] } ] }",
+         "player_input_raft.json: maps[0].actions[0].bindings[0].path"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        fs::remove_all(dir / "assets");
+        fs::copy(fs::path(TARNWICK_ASSET_DIR), dir / "assets", fs::copy_options::recursive);
+        { std::ofstream(dir / "assets" / c.file) << c.text; }
+        fs::path out = dir / "out.json";
+        GameRun run = RunGame("--headless --frames 5 --dump-state " + out.string() + " " + DataDir(),
+                              "TARNWICK_ASSET_DIR=" + (dir / "assets").string());
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_FALSE(fs::exists(out));
+    }
+}
+
+// Inputs a player, a modder or a script can give, each of which aborted the game once.
+TEST_F(AppTest, HostileInputsGetAnAnswerNotAnAbort) {
+    const fs::path state = dir / "state.json";
+    const fs::path script = WriteScript(
+        "vitals exp 3e38\nframes 1\nexpect /vitals/exp == 2147483647\n"
+        "store set k\xff string v\xfe\nstate " +
+        state.string() + "\nexpect /player/position/99999999999999999999 == 0\n");
+    GameRun run = RunGame("--headless --script " + script.string() + " " + DataDir());
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("play.script:6: the state has no field /player/position/99999999999999999999"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(ReadJson(state)["store"]["k\xef\xbf\xbd"], "v\xef\xbf\xbd");
 }
 
 TEST_F(AppTest, SameSeedSameState) {

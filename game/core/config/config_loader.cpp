@@ -26,14 +26,14 @@ bool LoadAsset(const std::filesystem::path& dir, std::string_view fileName, Asse
     return true;
 }
 
-void CheckStarterNames(const InventoryConfig& inventory, const ItemsConfig& items,
-                       std::vector<ConfigIssue>& issues) {
-    IssueCollector collector{std::string(ConfigFiles::inventory), issues};
-    for (size_t i = 0; i < inventory.itemsStarter.size(); ++i) {
-        const std::string& name = inventory.itemsStarter[i];
-        if (!items.FindItemByName(name)) {
-            collector.Report(JsonObjectReader::ElementPath("itemsStarter", i),
-                             "\"" + name + "\" names no item in " + std::string(ConfigFiles::items));
+// Every entry of a list of item names in another file must name an item.
+void CheckItemNames(std::string_view file, std::string_view field, const std::vector<std::string>& names,
+                    const ItemsConfig& items, std::vector<ConfigIssue>& issues) {
+    IssueCollector collector{std::string(file), issues};
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!items.FindItemByName(names[i])) {
+            collector.Report(JsonObjectReader::ElementPath(std::string(field), i),
+                             "\"" + names[i] + "\" names no item in " + std::string(ConfigFiles::items));
         }
     }
 }
@@ -54,12 +54,17 @@ ConfigLoadResult LoadGameConfig(const std::filesystem::path& dir) {
     LoadAsset(dir, ConfigFiles::player, config->playerConf, ReadPlayerConfig, issues);
     const bool inventoryRead =
         LoadAsset(dir, ConfigFiles::inventory, config->invConf, ReadInventoryConfig, issues);
-    LoadAsset(dir, ConfigFiles::chest, config->chestConf, ReadChestConfig, issues);
+    const bool chestRead = LoadAsset(dir, ConfigFiles::chest, config->chestConf, ReadChestConfig, issues);
     LoadAsset(dir, ConfigFiles::missions, config->missionConfig, ReadMissionConfig, issues);
     LoadAsset(dir, ConfigFiles::res, config->resConf, ReadResConfig, issues);
     LoadAsset(dir, ConfigFiles::sprites, config->spriteConf, ReadSpriteConfig, issues);
 
-    if (itemsRead && inventoryRead) CheckStarterNames(config->invConf, config->itemsConf, issues);
+    if (itemsRead && inventoryRead)
+        CheckItemNames(ConfigFiles::inventory, "itemsStarter", config->invConf.itemsStarter,
+                       config->itemsConf, issues);
+    if (itemsRead && chestRead)
+        CheckItemNames(ConfigFiles::chest, "nameSupplies", config->chestConf.nameSupplies, config->itemsConf,
+                       issues);
 
     if (issues.empty()) result.config = std::move(config);
     return result;

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "game/core/config/asset_name_check.h"
 #include "tests/game/core/config/config_fixture.h"
 
 namespace Tarnwick::test {
@@ -146,6 +147,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "4 missions, play advances missions 0 to 4"},
         BrokenField{"TooFewResDelays", "res.json", "/resCount", 3, "resDelay", "2 delays for 3 kinds"},
         BrokenField{"TooManyResKinds", "res.json", "/resCount", 8, "resCount", "8 kinds, at most 7"},
+        // Counts the game builds cells or stacks from: a huge one would stall or abort the start.
+        BrokenField{"HugeBackpack", "inventory.json", "/cellsCount", 2000000000, "cellsCount",
+                    "2000000000 is above the most the game takes, 200"},
+        BrokenField{"HugeChest", "chest.json", "/chestSettings/countCells", 1000000,
+                    "chestSettings.countCells", "is above the most"},
+        BrokenField{"HugeStack", "items.json", "/itemCategories/0/Items/0/stackSize", 1000000,
+                    "itemCategories[0].Items[0].stackSize", "is above the most"},
+        BrokenField{"HugeMissionReward", "missions.json", "/missions/2/expReward", 2147483647,
+                    "missions[2].expReward", "is above the most"},
+        // Relations the game relies on: unique names, supplies that are items and have counts.
+        BrokenField{"DuplicateItemName", "items.json", "/itemCategories/0/Items/1/nameItem", "Plank",
+                    "itemCategories[0].Items[1].nameItem",
+                    "\"Plank\" is already the name of itemCategories[0].Items[0]"},
+        BrokenField{"SupplyNameNoItem", "chest.json", "/nameSupplies", nlohmann::json{"Plank", "Nails"},
+                    "nameSupplies[1]", "\"Nails\" names no item in items.json"},
+        BrokenField{"FewerSupplyCountsThanNames", "chest.json", "/nameSupplies",
+                    nlohmann::json{"Plank", "Rope"}, "countItems", "0 counts for 2 names in nameSupplies"},
+        BrokenField{"DuplicateSpriteName", "sprites.json", "/sprites/1",
+                    nlohmann::json{{"name", "Backpack"}, {"icon", "ui_other"}}, "sprites[1].name",
+                    "\"Backpack\" is already the name of sprites[0]"},
         BrokenField{"RootIsNoObject", "sprites.json", "", nlohmann::json::array(), "",
                     "expected an object, got an array"}),
     Label);
@@ -183,6 +204,58 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenText{"Unterminated", "{ \"missions\": [", "bad JSON at line 1, column 16"},
                       BrokenText{"EmptyFile", "", "bad JSON at line 1, column 1"}),
     [](const ::testing::TestParamInfo<BrokenText>& info) { return info.param.label; });
+
+TEST_F(ConfigDirTest, NumberBeyondAnyTypeNamesItsField) {
+    struct Case {
+        std::string file;
+        std::string text;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"player.json", "{ \"maxHp\": 1e400 }", "maxHp"},
+        {"res.json", "{ \"resCount\": 2, \"resDelay\": [4, -1e999] }", "resDelay[1]"},
+        {"chest.json", "{ \"chestSettings\": { \"countCells\": 1e400 }, \"timeSupply\": 60 }",
+         "chestSettings.countCells"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        WriteAll();
+        WriteText(c.file, c.text);
+        const ConfigLoadResult result = LoadGameConfig(dir);
+        EXPECT_FALSE(result.Ok());
+        ASSERT_EQ(result.issues.size(), 1u) << IssueList(result);
+        EXPECT_EQ(result.issues[0].file, c.file);
+        EXPECT_EQ(result.issues[0].path, c.path);
+        EXPECT_THAT(result.issues[0].reason, HasSubstr("is too large for any number"));
+    }
+}
+
+TEST_F(ConfigDirTest, IconsAndTemplatesOutsideTheDataMustExist) {
+    files["sprites.json"]["sprites"].push_back({{"name", "LvlUp"}, {"icon", "ui_unknown"}});
+    files["items.json"]["/itemCategories/0/Items/0/icon"_json_pointer] = "plnk";
+    files["items.json"]["/itemCategories/1/Items/0/buildSet/worldObject"_json_pointer] = "Flor";
+    const ConfigLoadResult result = WriteAndLoad();
+    ASSERT_TRUE(result.Ok()) << IssueList(result);
+
+    AssetCatalog catalog;
+    catalog.hasIcon = [](std::string_view name) { return name != "plnk" && name != "ui_unknown"; };
+    catalog.hasTemplate = [](std::string_view name) { return name == "Floor" || name == "FloorPreview"; };
+    std::vector<ConfigIssue> issues;
+    CheckAssetNames(*result.config, catalog, issues);
+    std::vector<std::string> texts;
+    for (const ConfigIssue& issue : issues) texts.push_back(issue.Text());
+    EXPECT_THAT(
+        texts,
+        ::testing::ElementsAre(
+            "items.json: itemCategories[0].Items[0].icon: \"plnk\" is no known icon",
+            "items.json: itemCategories[1].Items[0].buildSet.worldObject: \"Flor\" is no object template",
+            "sprites.json: sprites[1].icon: \"ui_unknown\" is no known icon"));
+
+    // Without a catalog nothing is checked.
+    issues.clear();
+    CheckAssetNames(*result.config, {}, issues);
+    EXPECT_TRUE(issues.empty());
+}
 
 TEST_F(ConfigDirTest, MissingFileIsReported) {
     files.erase(std::string(ConfigFiles::chest));

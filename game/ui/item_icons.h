@@ -1,0 +1,8 @@
+#pragma once
+// Pictures for the item and mission icons of the shipped data that the
+// renderer has no design for, painted into the UI atlas under their names.
+namespace Tarnwick {
+
+void DefineItemIcons();
+
+}  // namespace Tarnwick
