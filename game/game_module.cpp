@@ -83,7 +83,7 @@ eng::GameModule CreateGameModule() {
             return false;
         }
         g_Config = loaded.config;
-        RegisterScenes(*g_Config);
+        RegisterScenes(*g_Config, &context.notices);
         RegisterGameState(context.stateDump);
         RegisterDevCommands(context.console);
         return true;

@@ -48,7 +48,7 @@ std::unique_ptr<KeyValueStore> OpenStore(const Options& options, PlayerNotices& 
     std::string dir = ResolveDataDirectory(options.dataDir);
     OpenResult opened = KeyValueStore::OpenInDirectory(dir);
     if (!opened.message.empty()) Log::Warning(opened.message);
-    notices.Post(std::move(opened.message));
+    notices.Post(std::move(opened.notice));
     return std::move(opened.store);
 }
 

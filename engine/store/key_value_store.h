@@ -67,6 +67,7 @@ struct OpenResult {
     std::unique_ptr<KeyValueStore> store;  // never null
     bool recovered = false;                // a damaged file was moved aside
     std::string message;                   // what happened, for the player; empty when all went well
+    std::string notice;                    // the same in a few words, for a message line on screen
 };
 
 class KeyValueStore {

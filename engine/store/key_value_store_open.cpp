@@ -307,6 +307,9 @@ OpenResult KeyValueStore::OpenInDirectory(const std::string& directory) {
 
 namespace {
 constexpr const char* kNotSaved = "the game will run without saving";
+// Short enough for one message line on a phone.
+constexpr const char* kCannotSave = "Cannot save this session";
+constexpr const char* kDamagedNotSaving = "Saved data damaged; not saving";
 }  // namespace
 
 OpenResult KeyValueStore::Open(const std::string& path) {
@@ -323,7 +326,9 @@ OpenResult KeyValueStore::Open(const std::string& path) {
     if (lockFd >= 0) close(lockFd);
 
     // The file is kept as it is; reading it still gives the player their settings.
-    const auto openReadOnly = [&](const char* why, const std::string& detail, const std::string& told) {
+    const auto openReadOnly = [&](const char* why, const std::string& detail, const std::string& told,
+                                  const char* notice) {
+        result.notice = notice;
         Opener reader;
         result.store = reader.Try(path, Opener::Mode::ReadOnly);
         if (!result.store && reader.failure == Opener::Failure::Unwritable)
@@ -342,11 +347,12 @@ OpenResult KeyValueStore::Open(const std::string& path) {
 
     if (otherCopy) {
         openReadOnly("is in use by another copy of the game", "its lock file is held",
-                     "Another copy of the game is using the saved data.");
+                     "Another copy of the game is using the saved data.", "Game open twice; not saving");
         return result;
     }
     if (first.failure == Opener::Failure::Unwritable) {
-        openReadOnly("cannot be written", first.reason, "The saved data cannot be written on this device.");
+        openReadOnly("cannot be written", first.reason, "The saved data cannot be written on this device.",
+                     kCannotSave);
         return result;
     }
     if (first.failure == Opener::Failure::Busy) {
@@ -355,10 +361,12 @@ OpenResult KeyValueStore::Open(const std::string& path) {
                     path.c_str(), first.reason.c_str(), kNotSaved);
         result.message =
             "The saved data is in use by another copy of the game. This session will not be saved.";
+        result.notice = "Saved data in use; not saving";
     } else if (first.failure == Opener::Failure::CannotCreate) {
         Log::Format(LogLevel::Error, "Key-value store: cannot create %s (%s); %s.", path.c_str(),
                     first.reason.c_str(), kNotSaved);
         result.message = "The saved data cannot be stored on this device. This session will not be saved.";
+        result.notice = kCannotSave;
     } else {
         std::string moveError;
         const std::string aside = MoveAside(path, moveError);
@@ -370,6 +378,7 @@ OpenResult KeyValueStore::Open(const std::string& path) {
                 path.c_str(), first.reason.c_str(), moveError.c_str(), kNotSaved);
             result.message =
                 "The saved data is damaged and could not be replaced. This session will not be saved.";
+            result.notice = kDamagedNotSaving;
         } else {
             result.recovered = true;
             Log::Format(LogLevel::Error,
@@ -383,6 +392,7 @@ OpenResult KeyValueStore::Open(const std::string& path) {
                 result.store->m_LockFd = freshLock;
                 result.message = "The saved data was damaged and has been reset. The old file was kept as " +
                                  fs::path(aside).filename().string() + ".";
+                result.notice = "Saved data damaged and reset";
                 return result;
             }
             if (freshLock >= 0) close(freshLock);
@@ -391,6 +401,7 @@ OpenResult KeyValueStore::Open(const std::string& path) {
             result.message =
                 "The saved data was damaged and a new store cannot be created. This session will "
                 "not be saved.";
+            result.notice = kDamagedNotSaving;
         }
     }
     result.store = InMemory();

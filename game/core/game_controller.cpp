@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/player_notices.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/math/random.h"
@@ -23,13 +24,15 @@
 #include "game/player/touch_stick.h"
 #include "game/ui/gui_controller.h"
 #include "game/ui/msg_controller.h"
-#include "game/ui/screen_gameplay.h"
 #include "game/ui/screen_framework/screens_controller.h"
+#include "game/ui/screen_gameplay.h"
 
 namespace Tarnwick {
 
 namespace {
 constexpr const char* kSensitivityKey = "Sensivity";
+// The engine's notices are warnings (the saved data was reset, the session is not saved).
+constexpr const char* kNoticeIcon = "Warning";
 constexpr const char* kStarterPackKey = "Starterpack";
 constexpr const char* kLoadSaveKey = "LoadSave";
 constexpr float kDefaultSensitivity = 0.7f;
@@ -86,6 +89,7 @@ void GameController::StartGame() {
     }
     isHasChest = false;
     updSupply = timerUpdSupply = chestConf ? chestConf->timeSupply : 0.0f;
+    ShowPlayerNotices();
     if (raycast && screenGame) raycast->Init(screenGame->BtnTake(), screenGame->BtnInteract());
     if (screenInv && invConf && chestConf)
         screenInv->Init(invConf->cellsCount, chestConf->chestSettings.countCells);
@@ -99,6 +103,11 @@ void GameController::StartGame() {
     if (eng::Prefs::GetInt(kLoadSaveKey, 0) > 0) {
         // The saved game is read back here once saving lands.
     }
+}
+
+void GameController::ShowPlayerNotices() {
+    if (!notices) return;
+    for (const std::string& text : notices->Take()) AddInfoMsg(text, kNoticeIcon);
 }
 
 void GameController::ApplyStoredSensitivity() {

@@ -9,8 +9,8 @@
 #include "engine/core/asset_ref.h"
 #include "engine/core/component.h"
 #include "engine/core/singleton.h"
-#include "game/core/config/game_config.h"
 #include "game/core/common/game_state.h"
+#include "game/core/config/game_config.h"
 #include "game/framework/callback_list.h"
 
 class TouchStick;
@@ -22,7 +22,8 @@ class PlayerMovement;
 
 namespace eng {
 class Camera;
-}
+class PlayerNotices;
+}  // namespace eng
 
 namespace Tarnwick {
 
@@ -55,6 +56,9 @@ public:
     const ResConfig* resConf = nullptr;
     const ChestConfig* chestConf = nullptr;
     void SetConfig(const GameConfig& config);
+    // What the engine has to tell the player (the saved data was reset, the session is not
+    // saved); shown as info messages when the game starts. Set by the scene.
+    eng::PlayerNotices* notices = nullptr;
 
     // Set by the scene (game/scenes/controller_wiring.cpp).
     PlayerVitals* playerStats = nullptr;
@@ -148,6 +152,7 @@ private:
     void UpdTargetPanel(float dt);
     void UpdSharkState();
     void ApplyStoredSensitivity();
+    void ShowPlayerNotices();
     void SetLookPadSensitivity(float sens, bool isStart);
     void SetStarterPack();
     bool HookBusy() const;

@@ -4,9 +4,9 @@
 #include "engine/core/world.h"
 #include "engine/render/particle_presets.h"
 #include "engine/render/particle_system.h"
-#include "game/core/game_controller.h"
 #include "game/core/common/particle_controller.h"
 #include "game/core/common/sound_manager_builder.h"
+#include "game/core/game_controller.h"
 #include "game/inventory/inventory_templates.h"
 #include "game/inventory/pickup_layer.h"
 #include "game/ocean/hook_controller.h"
@@ -22,12 +22,13 @@
 
 namespace Tarnwick {
 
-void RegisterScenes(const GameConfig& config) {
-    eng::SceneRegistry::Register(kGameSceneName, [&config](eng::SceneSteps& steps) {
-        steps.Add("controller", [&config](eng::World& world) {
+void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices) {
+    eng::SceneRegistry::Register(kGameSceneName, [&config, notices](eng::SceneSteps& steps) {
+        steps.Add("controller", [&config, notices](eng::World& world) {
             GameController* controller =
                 world.CreateObject(GameController::kObjectName)->AddComponent<GameController>();
             controller->SetConfig(config);
+            controller->notices = notices;
         });
         steps.Add("raft", [](eng::World& world) {
             BuildSeaAndSky(world);

@@ -1,12 +1,17 @@
 #pragma once
 // The scenes of the game, registered with the engine by name.
+namespace eng {
+class PlayerNotices;
+}  // namespace eng
+
 namespace Tarnwick {
 
 struct GameConfig;
 
 inline constexpr const char* kGameSceneName = "Game";
 
-// `config` must outlive every load of the scenes.
-void RegisterScenes(const GameConfig& config);
+// `config` (and `notices`, when given) must outlive every load of the scenes;
+// the game shows the notices to the player once it starts.
+void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices = nullptr);
 
 }  // namespace Tarnwick

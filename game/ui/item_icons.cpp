@@ -24,6 +24,8 @@ constexpr vec4 kSteel{0.80f, 0.84f, 0.88f, 1.0f};
 constexpr vec4 kGrip{0.45f, 0.28f, 0.16f, 1.0f};
 constexpr vec4 kPlate{0.96f, 0.96f, 0.92f, 1.0f};
 constexpr vec4 kFood{0.95f, 0.55f, 0.22f, 1.0f};
+constexpr vec4 kAmber{0.98f, 0.78f, 0.18f, 1.0f};
+constexpr vec4 kInk{0.16f, 0.14f, 0.12f, 1.0f};
 
 void Seaweed(IconPainter& p) {
     // Three wavy fronds from one root.
@@ -60,6 +62,13 @@ void EatMission(IconPainter& p) {
     p.Circle({0.45f, 0.57f}, 0.05f, kShine);
 }
 
+void Warning(IconPainter& p) {
+    p.Triangle({0.5f, 0.9f}, {0.08f, 0.14f}, {0.92f, 0.14f}, kShade);
+    p.Triangle({0.5f, 0.86f}, {0.12f, 0.18f}, {0.88f, 0.18f}, kAmber);
+    p.Line({0.5f, 0.66f}, {0.5f, 0.42f}, 0.09f, kInk);
+    p.Circle({0.5f, 0.28f}, 0.055f, kInk);
+}
+
 }  // namespace
 
 void DefineItemIcons() {
@@ -68,6 +77,7 @@ void DefineItemIcons() {
     atlas.Define("berries", Berries);
     atlas.Define("machete", Machete);
     atlas.Define("mission_eat", EatMission);
+    atlas.Define("ui_warning", Warning);
 }
 
 }  // namespace Tarnwick

@@ -1,6 +1,6 @@
 #pragma once
-// Pictures for the item and mission icons of the shipped data that the
-// renderer has no design for, painted into the UI atlas under their names.
+// Pictures for the item, mission and message icons of the shipped data that
+// the renderer has no design for, painted into the UI atlas under their names.
 namespace Tarnwick {
 
 void DefineItemIcons();

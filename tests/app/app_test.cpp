@@ -160,6 +160,19 @@ TEST_F(AppTest, HostileInputsGetAnAnswerNotAnAbort) {
     EXPECT_EQ(ReadJson(state)["store"]["k\xef\xbf\xbd"], "v\xef\xbf\xbd");
 }
 
+TEST_F(AppTest, DamagedSavedDataIsToldToThePlayerOnScreen) {
+    fs::create_directories(dir / "data");
+    { std::ofstream(dir / "data/store.sqlite3") << std::string(4096, 'x'); }
+    const fs::path out = dir / "out.json";
+    GameRun run = RunGame("--headless --frames 30 --dump-state " + out.string() + " " + DataDir());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const nlohmann::json messages = ReadJson(out)["messages"];
+    bool shown = false;
+    for (const nlohmann::json& row : messages["info"])
+        shown = shown || row["text"] == "Saved data damaged and reset";
+    EXPECT_TRUE(shown) << messages.dump();
+}
+
 TEST_F(AppTest, SameSeedSameState) {
     fs::path a = dir / "a.json", b = dir / "b.json";
     ASSERT_EQ(

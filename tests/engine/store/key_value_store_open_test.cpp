@@ -107,6 +107,7 @@ TEST(KeyValueStoreOpen, DamagedFileIsReportedKeptAsideAndReplacedByAnEmptyStore)
         EXPECT_FALSE(opened.store->IsInMemory());
         EXPECT_EQ(opened.store->Count(), 0u);
         EXPECT_NE(opened.message.find("damaged"), std::string::npos) << opened.message;
+        EXPECT_EQ(opened.notice, "Saved data damaged and reset");
         ASSERT_EQ(log.sink.Count(path + " is damaged"), 1);
         EXPECT_TRUE(log.sink.Contains(c.reason));
 

@@ -58,7 +58,7 @@ TEST_F(ShippedContentTest, NamesThatPlayAsksForExist) {
     for (const char* name : {"Hook", "Hammer", "Unarmed"}) {
         EXPECT_NE(config->itemsConf.FindItemByName(name), nullptr) << name;
     }
-    for (const char* name : {"Backpack", "LvlUp", "Saved"}) {
+    for (const char* name : {"Backpack", "LvlUp", "Saved", "Warning"}) {
         int found = 0;
         for (const SpriteItem& sprite : config->spriteConf.sprites) {
             if (sprite.name == name) found += !sprite.icon.IsEmpty();
