@@ -115,7 +115,9 @@ int main(int argc, char** argv) {
     const unsigned seed = 20261224;
     std::mt19937 rng(seed);
     int done = 0, damaged = 0, lost = 0, torn = 0, unopened = 0;
-    const auto deadline = Clock::now() + std::chrono::duration<double>(limitSeconds);
+    const auto started = Clock::now();
+    const auto deadline =
+        started + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limitSeconds));
     while (done < kills && Clock::now() < deadline) {
         int fds[2];
         if (pipe(fds) != 0) return 2;
@@ -153,12 +155,14 @@ int main(int argc, char** argv) {
         if (gen < reported) lost += reported - gen;
         if (!BatchIsWhole(*opened.store, gen)) ++torn;
     }
+    const double took = std::chrono::duration<double>(Clock::now() - started).count();
     const double lockedMs = LongestLockedCommitMs(path);
     fs::remove_all(dir);
 
     std::printf(
-        "kills %d, damaged files %d, lost commits %d, torn batches %d, writers that never committed %d\n",
-        done, damaged, lost, torn, unopened);
+        "kills %d in %.1f s, damaged files %d, lost commits %d, torn batches %d, writers that never "
+        "committed %d\n",
+        done, took, damaged, lost, torn, unopened);
     std::printf("longest commit while another process holds the lock: %.1f ms (busy timeout %lld ms)\n",
                 lockedMs, static_cast<long long>(KeyValueStore::kCommitBusyTimeout.count()));
     return damaged == 0 && lost == 0 && torn == 0 ? 0 : 1;
