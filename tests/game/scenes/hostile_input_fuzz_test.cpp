@@ -9,8 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -42,10 +44,22 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr unsigned kSeed = 1103;
+// The suite runs one fixed seed briefly; a longer hunt sets TARNWICK_FUZZ_SEED and
+// TARNWICK_FUZZ_SCALE (a factor on every part's inputs and seconds).
+unsigned Seed() {
+    const char* seed = std::getenv("TARNWICK_FUZZ_SEED");
+    return seed ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 1103u;
+}
+double Scale() {
+    const char* scale = std::getenv("TARNWICK_FUZZ_SCALE");
+    return scale ? std::max(1.0, std::atof(scale)) : 1.0;
+}
+const unsigned kSeed = Seed();
 
 // Stops a part after `inputs` inputs or `seconds`, whichever comes first.
 struct Budget {
+    Budget(int inputs, double seconds)
+        : inputs(static_cast<int>(inputs * Scale())), seconds(seconds * Scale()) {}
     int inputs;
     double seconds;
     Clock::time_point start = Clock::now();
@@ -248,7 +262,7 @@ TEST_F(HostileInputFuzz, ScriptAndConsoleLinesGetAnAnswer) {
     eng::Prefs::Install(nullptr);
     store.reset();
     fs::current_path(before);
-    std::printf("[fuzz] %d script and console lines\n", lines);
+    std::printf("[fuzz] seed %u: %d script and console lines\n", kSeed, lines);
     RecordProperty("lines", lines);
 }
 
