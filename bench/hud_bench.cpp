@@ -36,7 +36,7 @@ void BM_HudFrameWhileVitalsChange(benchmark::State& state) {
     // Slow rates, so the run stays in the drowning, starving state without dying.
     vitals->Init(1e5f, 100.0f, 1.0f, 1.0f, 0.0f, 1.0f, 5.0f);
     vitals->SetFood(0.0f);
-    vitals->SetWater(true);
+    vitals->links.isUnderwater = +[] { return true; };
 
     for (int i = 0; i < 600; ++i) world.Tick(kFrame);  // past the oxygen, first growth of every list
     uint64_t allocations = 0;

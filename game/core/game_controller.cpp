@@ -207,7 +207,6 @@ void GameController::UpdSharkState() {
 
 void GameController::SetUnderwater(bool value) {
     underwater = value;
-    if (playerStats) playerStats->SetWater(value);
     if (GUIController* gui = GUIController::Existing()) gui->ShowOxy(value);
     if (value && particleConrtoller) particleConrtoller->PlayBubble();
 }
@@ -351,10 +350,6 @@ void GameController::ResetGame(bool isContinue) {
             playerStats->SetHealth(50.0f);
             playerStats->SetFood(30.0f);
         }
-    }
-    if (inWater) {
-        inWater = false;
-        UpdSharkState();
     }
 }
 

@@ -68,7 +68,9 @@ void PlayerMovement::Init() {
 }
 
 void PlayerMovement::SetPosition(const glm::vec3& pos) {
-    isWater = false;
+    // Out of the water until the fall says otherwise; the controller hears
+    // it too, or it would keep the player swimming on the deck.
+    EnterWater(false);
     m_DesiredVelocityLocal = glm::vec3(0.0f);
     if (m_Controller) m_Controller->SetEnabled(false);
     GetTransform().SetPosition(pos);

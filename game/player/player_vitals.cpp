@@ -16,8 +16,12 @@ float ClampHealth(float value, float maxHealth) {
     return eng::Clamp(value, PlayerVitals::kMinValue, maxHealth);
 }
 
-float ClampFood(float value) {
-    return eng::Clamp(value, PlayerVitals::kMinValue, PlayerVitals::kFoodCap);
+float ClampFood(float value, float maxFood) {
+    return eng::Clamp(value, PlayerVitals::kMinValue, maxFood);
+}
+
+float ClampOxygen(float value, float maxOxy) {
+    return eng::Clamp(value, PlayerVitals::kMinValue, maxOxy);
 }
 
 // Experience never wraps around: a huge reward or save tops out at the int range.
@@ -34,7 +38,7 @@ void PlayerVitals::Init(float _maxHp, float _maxFood, float _hpFall, float _food
                         float _oxyFall, float _maxOxy) {
     maxFood = _maxFood;
     maxHp = _maxHp;
-    food = ClampFood(_maxFood);
+    food = ClampFood(_maxFood, maxFood);
     RefreshFoodBar();
 
     maxHealth = _maxHp;
@@ -47,7 +51,6 @@ void PlayerVitals::Init(float _maxHp, float _maxFood, float _hpFall, float _food
     oxygenPlayer = _maxOxy;
     RefreshOxygenBar();
 
-    isWater = false;
     dmgResistance = resist;
     UpdLevel();
 }
@@ -63,8 +66,13 @@ void PlayerVitals::SetHealth(float value) {
 }
 
 void PlayerVitals::SetFood(float value) {
-    food = ClampFood(value);
+    food = ClampFood(value, maxFood);
     RefreshFoodBar();
+}
+
+void PlayerVitals::SetOxygenPlayer(float value) {
+    oxygenPlayer = ClampOxygen(value, maxOxy);
+    RefreshOxygenBar();
 }
 
 void PlayerVitals::SetExpPlayer(int value) {
@@ -82,24 +90,20 @@ void PlayerVitals::OnDamage(float dmg) {
     LoseHealth((1.0f - dmgResistance) * dmg);
 }
 
-// Eating may lift food above 100 and health above the maximum; the next
-// frame clamps food, the next change of health clamps health.
+// Eating stops at full: what would go above is not kept for later.
 void PlayerVitals::AddVitals(float _hp, float _food) {
-    if (_hp > 0.0f) health += _hp;
-    if (_food > 0.0f) food += _food;
+    if (_hp > 0.0f) SetHealth(health + _hp);
+    if (_food > 0.0f) SetFood(food + _food);
 }
 
 void PlayerVitals::UpdVitals(float dt) {
-    food = ClampFood(food - foodFallRate * dt);
-    RefreshFoodBar();
+    SetFood(food - foodFallRate * dt);
 
-    if (isWater) {
-        oxygenPlayer -= oxyFallRate * dt;
-        RefreshOxygenBar();
+    if (IsWater()) {
+        SetOxygenPlayer(oxygenPlayer - oxyFallRate * dt);
         if (oxygenPlayer <= 0.0f) LoseHealth(kDrowningFactor * hpFallRate * dt);
     } else if (oxygenPlayer < maxOxy) {
-        oxygenPlayer += kOxygenRefillFactor * oxyFallRate * dt;
-        RefreshOxygenBar();
+        SetOxygenPlayer(oxygenPlayer + kOxygenRefillFactor * oxyFallRate * dt);
     }
 
     if (food <= 0.0f) LoseHealth(hpFallRate * dt);

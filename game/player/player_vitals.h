@@ -2,7 +2,9 @@
 // Health, food, oxygen and experience with their per-second rates, damage
 // and healing, the level computed from experience, and the HUD bars kept in
 // step through its links. It has no Update of its own: the game
-// controller calls UpdState each frame while the game runs.
+// controller calls UpdState each frame while the game runs. Every vital stays
+// within [0, its maximum] whatever the rates and frame times. Whether the
+// player is under water is not kept here: the link asks its one owner.
 #include <string>
 
 #include "engine/core/component.h"
@@ -13,8 +15,7 @@ namespace Tarnwick {
 
 class PlayerVitals : public eng::Component {
 public:
-    static constexpr float kMinValue = -1.0f;
-    static constexpr float kFoodCap = 100.0f;  // food clamps here, not at maxFood
+    static constexpr float kMinValue = 0.0f;
     static constexpr float kHpBarSeconds = 0.5f;
     static constexpr float kDrowningFactor = 10.0f;
     static constexpr float kOxygenRefillFactor = 3.0f;
@@ -37,7 +38,6 @@ public:
     float maxFood = 0.0f;
     float maxHp = 0.0f;
     float maxOxy = 0.0f;
-    bool isWater = false;
 
     PlayerVitalsLinks links;
 
@@ -55,10 +55,11 @@ public:
     int ExpPlayer() const { return expPlayer; }
     void SetExpPlayer(int value);
     float OxygenPlayer() const { return oxygenPlayer; }
-    void SetOxygenPlayer(float value) { oxygenPlayer = value; }
+    void SetOxygenPlayer(float value);
     int LvlPlayer() const { return lvlPlayer; }
     void SetLvlPlayer(int value) { lvlPlayer = value; }
-    void SetWater(bool value) { isWater = value; }
+    // The camera is under water (oxygen drains); unwired reads as false.
+    bool IsWater() const { return links.isUnderwater && links.isUnderwater(); }
 
 private:
     void UpdVitals(float dt);

@@ -1,7 +1,8 @@
 #pragma once
 // What the vitals ask of the game controller (ending the life, posting an
-// info message) and of the HUD (its bars, the level and the damage flash).
-// The scene's wiring step sets them; an unwired link does nothing.
+// info message, whether the camera is under water) and of the HUD (its bars,
+// the level and the damage flash). The scene's wiring step sets them; an
+// unwired link does nothing (and reads as not under water).
 #include <string>
 
 #include "game/framework/delegate.h"
@@ -17,6 +18,7 @@ struct PlayerVitalsLinks {
     Vornholt::Delegate<void(float)> setFillOxy;           // GUIController.SetFillOxy
     Vornholt::Delegate<void(float, int)> setExp;          // GUIController.SetExp
     Vornholt::Delegate<void(float, float)> fadeDamage;    // GUIController.FadeDamage
+    Vornholt::Delegate<bool()> isUnderwater;              // GameController.Underwater
 };
 
 }  // namespace Tarnwick

@@ -10,6 +10,7 @@ namespace Tarnwick {
 void LinkToController(PlayerVitals& vitals, GameController& game) {
     vitals.links.deadPlayer = {&game, &GameController::DeadPlayer};
     vitals.links.addInfoMsg = {&game, &GameController::AddInfoMsg};
+    vitals.links.isUnderwater = {&game, &GameController::Underwater};
 }
 
 void LinkToHud(PlayerVitals& vitals, GUIController& gui) {

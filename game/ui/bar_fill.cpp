@@ -11,7 +11,12 @@ float BarFill(float ratio) {
 }
 
 int BarPercent(float fill) {
-    return static_cast<int>(std::ceil(BarFill(fill) * 100.0f));
+    const float percent = BarFill(fill) * 100.0f;
+    // Float error must not round 90 up to 91: a hair above a whole percent is that percent.
+    constexpr float kWholePercentSlack = 0.01f;
+    const float nearest = std::round(percent);
+    if (std::abs(percent - nearest) < kWholePercentSlack) return static_cast<int>(nearest);
+    return static_cast<int>(std::ceil(percent));
 }
 
 }  // namespace Tarnwick

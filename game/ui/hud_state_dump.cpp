@@ -14,8 +14,8 @@ namespace {
 
 nlohmann::json Vitals(const PlayerVitals* v) {
     if (!v) return nullptr;
-    return {{"health", v->Health()},       {"maxHealth", v->maxHealth}, {"food", v->Food()},
-            {"oxygen", v->OxygenPlayer()}, {"underwater", v->isWater},  {"exp", v->ExpPlayer()},
+    return {{"health", v->Health()},       {"maxHealth", v->maxHealth},  {"food", v->Food()},
+            {"oxygen", v->OxygenPlayer()}, {"underwater", v->IsWater()}, {"exp", v->ExpPlayer()},
             {"level", v->LvlPlayer()}};
 }
 

@@ -39,24 +39,28 @@ TEST(PlayerScriptTest, SwimDiveAndClimbBackAboard) {
 }
 
 // Each script checks its own steps on the state dump and fails with its line.
-TEST(PlayerScriptTest, PlayLoopsRunToTheirEnd) {
-    const char* scripts[] = {
+class PlayLoopTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PlayLoopTest, RunsToItsEnd) {
+    const std::string name = GetParam();
+    const fs::path dir = fs::temp_directory_path() / ("tarnwick-" + name + "-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const tarnwick_test::GameRun run =
+        RunScript(fs::path(TARNWICK_TEST_DATA) / "scripts" / (name + ".script"), dir);
+    EXPECT_EQ(run.status, 0) << name << "\n" << run.output;
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, PlayLoopTest,
+    ::testing::Values(
         "touch_stick_and_buttons",  // the stick walks, the look pad turns, named buttons open and close the
                                     // backpack
         "hook_a_barrel",            // the hook reels in a barrel: items in the cells, item messages
         "collect_by_hand",     // a floating plank taken by hand, a falling bag taken with the take button
         "fill_the_inventory",  // "Inventory is Full" and the rest dropped as a bag
-    };
-    for (const char* name : scripts) {
-        const fs::path dir =
-            fs::temp_directory_path() / (std::string("tarnwick-") + name + "-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        const tarnwick_test::GameRun run =
-            RunScript(fs::path(TARNWICK_TEST_DATA) / "scripts" / (std::string(name) + ".script"), dir);
-        EXPECT_EQ(run.status, 0) << name << "\n" << run.output;
-        fs::remove_all(dir);
-    }
-}
+        "teleported_under_water"),  // the water state follows the player, however he got there
+    [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

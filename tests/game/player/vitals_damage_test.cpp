@@ -19,7 +19,7 @@ void PrintTo(const DamageCase& c, std::ostream* os) {
 
 class VitalsDamageTest : public VitalsTest, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(VitalsDamageTest, ResistanceAbsorbsItsShareAndHealthStopsAtMinusOne) {
+TEST_P(VitalsDamageTest, ResistanceAbsorbsItsShareAndHealthStopsAtZero) {
     PlayerConfig c = TestConfig();
     c.resistance = GetParam().resistance;
     Init(c);
@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VitalsDamageTest,
                          ::testing::Values(DamageCase{0.25f, 20.0f, 85.0f},  // 15 taken
                                            DamageCase{0.0f, 20.0f, 80.0f}, DamageCase{1.0f, 50.0f, 100.0f},
                                            DamageCase{0.0f, 100.0f, 0.0f},
-                                           DamageCase{0.0f, 500.0f, -1.0f},  // not lower than -1
+                                           DamageCase{0.0f, 500.0f, 0.0f},  // not lower than 0
                                            DamageCase{0.5f, -10.0f, 100.0f}
                                            // negative damage cannot pass the maximum
                                            ));
@@ -44,7 +44,7 @@ TEST_F(VitalsDamageTest, DeathIsCalledInTheFrameHealthRunsOut) {
     EXPECT_EQ(game.deaths, 0) << "1 health left is alive";
 
     vitals->OnDamage(500.0f);
-    EXPECT_FLOAT_EQ(vitals->Health(), -1.0f);
+    EXPECT_FLOAT_EQ(vitals->Health(), 0.0f);
     EXPECT_EQ(game.deaths, 0) << "the damage itself does not end the life";
     Frame();
     EXPECT_EQ(game.deaths, 1);
@@ -62,27 +62,27 @@ TEST_F(VitalsDamageTest, FrozenVitalsNeitherFallNorDieAgain) {
     EXPECT_FLOAT_EQ(vitals->Food(), food);
 }
 
-TEST_F(VitalsDamageTest, SettersClampHealthAndFood) {
-    Init();
-    const struct {
-        float set, health, food;
-    } cases[] = {
-        {-50.0f, -1.0f, -1.0f}, {1000.0f, 100.0f, 100.0f}, {42.0f, 42.0f, 42.0f}, {-1.0f, -1.0f, -1.0f}};
-    for (const auto& c : cases) {
-        vitals->SetHealth(c.set);
-        vitals->SetFood(c.set);
-        EXPECT_FLOAT_EQ(vitals->Health(), c.health) << c.set;
-        EXPECT_FLOAT_EQ(vitals->Food(), c.food) << c.set;
-    }
-}
-
-TEST_F(VitalsDamageTest, FoodClampsAtOneHundredEvenWhenTheBarHoldsMore) {
+TEST_F(VitalsDamageTest, SettersClampEveryVitalToZeroAndItsMaximum) {
     PlayerConfig c = TestConfig();
-    c.maxFood = 200.0f;
+    c.maxFood = 150.0f;  // food stops at its own maximum
     Init(c);
-    EXPECT_FLOAT_EQ(vitals->Food(), 100.0f);
-    EXPECT_FLOAT_EQ(gui->foodSlider->FillAmount(), 0.5f);
-    EXPECT_EQ(gui->foodPercent->GetText(), "50%");
+    const struct {
+        float set, health, food, oxygen;
+    } cases[] = {{-50.0f, 0.0f, 0.0f, 0.0f},
+                 {1000.0f, 100.0f, 150.0f, 20.0f},
+                 {12.0f, 12.0f, 12.0f, 12.0f},
+                 {-1.0f, 0.0f, 0.0f, 0.0f}};
+    for (const auto& k : cases) {
+        vitals->SetHealth(k.set);
+        vitals->SetFood(k.set);
+        vitals->SetOxygenPlayer(k.set);
+        EXPECT_FLOAT_EQ(vitals->Health(), k.health) << k.set;
+        EXPECT_FLOAT_EQ(vitals->Food(), k.food) << k.set;
+        EXPECT_FLOAT_EQ(vitals->OxygenPlayer(), k.oxygen) << k.set;
+    }
+    EXPECT_FLOAT_EQ(gui->foodSlider->FillAmount(), 0.0f);
+    vitals->SetFood(150.0f);
+    EXPECT_EQ(gui->foodPercent->GetText(), "100%");
 }
 
 TEST_F(VitalsDamageTest, HealthBarEasesToTheNewHealthInHalfASecond) {

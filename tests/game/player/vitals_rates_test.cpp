@@ -9,14 +9,38 @@ namespace {
 
 using VitalsRatesTest = VitalsTest;
 
-TEST_F(VitalsRatesTest, FoodFallsEveryFrameAndStopsAtMinusOne) {
+TEST_F(VitalsRatesTest, FoodFallsEveryFrameAndStopsAtZero) {
     Init();
     Seconds(2.0);
     EXPECT_FLOAT_EQ(vitals->Food(), 99.0f);
     EXPECT_FLOAT_EQ(gui->foodSlider->FillAmount(), 0.99f);
     vitals->SetFood(0.25f);
     Seconds(10.0);
-    EXPECT_FLOAT_EQ(vitals->Food(), -1.0f);
+    EXPECT_FLOAT_EQ(vitals->Food(), 0.0f);
+}
+
+// Long frames, fast rates and rates of either sign: nothing leaves its range.
+TEST_F(VitalsRatesTest, EveryVitalStaysWithinZeroAndItsMaximum) {
+    const struct {
+        float rate;
+        double frame;
+    } cases[] = {{1.0f, 0.125}, {37.0f, 1.0 / 3.0}, {-25.0f, 0.25}, {250.0f, 1.0 / 60.0}};
+    for (const auto& k : cases) {
+        PlayerConfig c = TestConfig();
+        c.foodFall = c.oxyFall = c.hpFall = k.rate;
+        Init(c);
+        for (int i = 0; i < 40; ++i) {
+            underwater = i < 20;  // drain, then refill
+            world.Tick(k.frame);
+            const std::string at = "rate " + std::to_string(k.rate) + ", frame " + std::to_string(i);
+            EXPECT_GE(vitals->Health(), 0.0f) << at;
+            EXPECT_LE(vitals->Health(), c.maxHp) << at;
+            EXPECT_GE(vitals->Food(), 0.0f) << at;
+            EXPECT_LE(vitals->Food(), c.maxFood) << at;
+            EXPECT_GE(vitals->OxygenPlayer(), 0.0f) << at;
+            EXPECT_LE(vitals->OxygenPlayer(), c.maxOxy) << at;
+        }
+    }
 }
 
 struct DrainCase {
@@ -38,7 +62,7 @@ TEST_P(VitalsDrainTest, HealthFallsByTheDrainsThatApply) {
     c.foodFall = 0.0f;
     c.oxyFall = 0.0f;  // oxygen stays where the case puts it
     Init(c);
-    vitals->SetWater(GetParam().underWater);
+    underwater = GetParam().underWater;
     vitals->SetOxygenPlayer(GetParam().oxygen);
     vitals->SetFood(GetParam().food);
     Seconds(1.0);
@@ -59,7 +83,7 @@ TEST_F(VitalsRatesTest, OxygenDrainsUnderWaterAndDrowningStartsWhenItIsGone) {
     c.foodFall = 0.0f;
     c.maxOxy = 2.0f;
     Init(c);
-    vitals->SetWater(true);
+    underwater = true;
     Seconds(1.0);
     EXPECT_FLOAT_EQ(vitals->OxygenPlayer(), 1.0f);
     EXPECT_FLOAT_EQ(gui->oxySlider->FillAmount(), 0.5f);
@@ -80,29 +104,24 @@ TEST_F(VitalsRatesTest, OxygenRefillsThreeTimesAsFastAndStopsOnceFull) {
     Seconds(1.0);
     EXPECT_FLOAT_EQ(vitals->OxygenPlayer(), 7.0f);
     Seconds(1.125);
-    const float reached = vitals->OxygenPlayer();
-    EXPECT_GE(reached, 10.0f);
-    EXPECT_LT(reached, 10.0f + 3.0f * c.oxyFall * kFrame + 1e-4f) << "at most one step past full";
+    EXPECT_FLOAT_EQ(vitals->OxygenPlayer(), 10.0f) << "never past full";
     Seconds(2.0);
-    EXPECT_FLOAT_EQ(vitals->OxygenPlayer(), reached);
+    EXPECT_FLOAT_EQ(vitals->OxygenPlayer(), 10.0f);
     EXPECT_EQ(gui->oxyPercent->GetText(), "100%");
 }
 
-TEST_F(VitalsRatesTest, EatingAboveFullHoldsUntilTheNextClamp) {
+TEST_F(VitalsRatesTest, EatingStopsAtFull) {
     PlayerConfig c = TestConfig();
     c.foodFall = 0.0f;
     Init(c);
     vitals->SetHealth(95.0f);
     vitals->SetFood(90.0f);
     vitals->AddVitals(30.0f, 50.0f);
-    EXPECT_FLOAT_EQ(vitals->Health(), 125.0f);
-    EXPECT_FLOAT_EQ(vitals->Food(), 140.0f);
-
-    Frame();
-    EXPECT_FLOAT_EQ(vitals->Food(), 100.0f) << "the next frame clamps food";
-    EXPECT_FLOAT_EQ(vitals->Health(), 125.0f) << "health waits for its next change";
-    vitals->OnDamage(1.0f);
     EXPECT_FLOAT_EQ(vitals->Health(), 100.0f);
+    EXPECT_FLOAT_EQ(vitals->Food(), 100.0f);
+    EXPECT_EQ(gui->foodPercent->GetText(), "100%");
+    vitals->OnDamage(1.0f);
+    EXPECT_FLOAT_EQ(vitals->Health(), 99.0f) << "nothing above full was kept";
 }
 
 TEST_F(VitalsRatesTest, OnlyPositiveAmountsFeedOrHeal) {
@@ -120,7 +139,6 @@ TEST_F(VitalsRatesTest, InitFillsEveryBarAndKeepsTheExperience) {
     Init();
     EXPECT_FLOAT_EQ(vitals->Health(), 100.0f);
     EXPECT_FLOAT_EQ(vitals->OxygenPlayer(), 20.0f);
-    EXPECT_FALSE(vitals->isWater);
     EXPECT_EQ(vitals->ExpPlayer(), 450);
     EXPECT_EQ(vitals->LvlPlayer(), 2);
     EXPECT_EQ(gui->lvlTxt->GetText(), "3");

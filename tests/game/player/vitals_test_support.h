@@ -71,6 +71,7 @@ protected:
         vitals->links.deadPlayer = {&game, &GameRecorder::DeadPlayer};
         vitals->links.addInfoMsg = {&game, &GameRecorder::AddInfoMsg};
         LinkToHud(*vitals, *gui);
+        vitals->links.isUnderwater = {this, &VitalsTest::Underwater};
         driver = player->AddComponent<VitalsDriver>();
         driver->vitals = vitals;
     }
@@ -84,11 +85,14 @@ protected:
     }
     void Seconds(double s) { Frames(static_cast<int>(s / kFrame + 0.5)); }
 
+    bool Underwater() const { return underwater; }
+
     eng::Image* Bar(const std::string& name) { return world.CreateObject(name)->AddComponent<eng::Image>(); }
     eng::Text* Label(const std::string& name) { return world.CreateObject(name)->AddComponent<eng::Text>(); }
 
     eng::World world;
     GameRecorder game;
+    bool underwater = false;  // the water state's owner, as the game controller
     GUIController* gui = nullptr;
     PlayerVitals* vitals = nullptr;
     VitalsDriver* driver = nullptr;

@@ -43,6 +43,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, HudFillTest,
                          ::testing::Values(FillCase{1.0f / 3.0f, 1.0f / 3.0f, "34%"},
                                            FillCase{0.5f, 0.5f, "50%"}, FillCase{0.991f, 0.991f, "100%"},
                                            FillCase{0.001f, 0.001f, "1%"}, FillCase{0.0f, 0.0f, "0%"},
+                                           // A float's last bits above a whole percent stay that percent.
+                                           FillCase{0.9000006f, 0.9000006f, "90%"},
+                                           FillCase{6e-7f, 6e-7f, "0%"}, FillCase{0.90011f, 0.90011f, "91%"},
                                            FillCase{-0.1f, 0.0f, "0%"},
                                            FillCase{1.5f, 1.0f, "100%"},  // food above full
                                            FillCase{std::numeric_limits<float>::quiet_NaN(), 0.0f, "0%"},
