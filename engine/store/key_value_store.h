@@ -87,7 +87,9 @@ public:
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-    // Reads return `def` when the key is absent or holds another type.
+    // Reads return `def` when the key is absent or holds another type. GetFloat gives the
+    // stored bits as they are, NaN and infinity included; Prefs::GetFloat, which game code
+    // uses, gives `def` for those.
     int GetInt(std::string_view key, int def = 0) const;
     float GetFloat(std::string_view key, float def = 0.f) const;
     std::string GetString(std::string_view key, std::string_view def = {}) const;
