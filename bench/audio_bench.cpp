@@ -13,8 +13,8 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/sound_synth.h"
 #include "engine/core/world.h"
+#include "game/content/sound_synth.h"
 
 namespace {
 std::atomic<int64_t> g_Allocations{0};
@@ -61,8 +61,8 @@ struct AudioScene {
     eng::AudioSystem& audio;
     eng::AudioListener* ears = world.CreateObject("camera")->AddComponent<eng::AudioListener>();
     std::vector<eng::AudioSource*> sources;
-    eng::AudioClipPtr loop = eng::SoundSynth::Make(eng::SynthSound::WaterAmbience);
-    eng::AudioClipPtr shot = eng::SoundSynth::Make(eng::SynthSound::Pickup);
+    eng::AudioClipPtr loop = Tarnwick::SoundSynth::Make(Tarnwick::SynthSound::WaterAmbience);
+    eng::AudioClipPtr shot = Tarnwick::SoundSynth::Make(Tarnwick::SynthSound::Pickup);
 
     void Populate() {
         for (int i = 0; i < kSources; ++i) {

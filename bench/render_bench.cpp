@@ -21,6 +21,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
+#include "game/content/register_content.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ constexpr float kTile = 2.1f;
 
 struct RaftScene {
     RaftScene(int pieces, int debris) {
+        Tarnwick::RegisterContent();
         eng::Screen::SetSize(1280, 720);
         eng::GameObject* sun = world.CreateObject("Sun");
         auto* light = sun->AddComponent<eng::Light>();

@@ -33,15 +33,16 @@ function(tarnwick_engine_module name)
   set(TARNWICK_LAYERS ${TARNWICK_LAYERS} engine/${name} PARENT_SCOPE)
 endfunction()
 
-# tarnwick_test_suite(name DIR dir DEPS ...): every .cpp in tests/<dir> becomes
-# one test executable tests_<name>; each test case is registered with CTest.
+# tarnwick_test_suite(name DIR dir DEPS ... [SOURCES ...]): every .cpp in
+# tests/<dir>, and the extra SOURCES, become one test executable tests_<name>;
+# each test case is registered with CTest.
 function(tarnwick_test_suite name)
-  cmake_parse_arguments(T "" "DIR" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "DIR" "DEPS;LABELS;SOURCES" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${T_DIR}/*.cpp)
   if(NOT srcs)
     return()
   endif()
-  add_executable(tests_${name} ${srcs})
+  add_executable(tests_${name} ${srcs} ${T_SOURCES})
   target_link_libraries(tests_${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(tests_${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(tests_${name} PRIVATE TARNWICK_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")

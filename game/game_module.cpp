@@ -5,6 +5,7 @@
 #include "engine/automation/state_dump.h"
 #include "engine/core/world.h"
 #include "engine/ui/sprite_atlas.h"
+#include "game/content/register_content.h"
 #include "game/core/config/asset_name_check.h"
 #include "game/core/config/config_loader.h"
 #include "game/core/game_controller.h"
@@ -64,6 +65,7 @@ eng::GameModule CreateGameModule() {
     module.name = "Tarnwick";
     module.firstScene = kGameSceneName;
     module.configure = [](eng::GameContext& context, std::string& error) {
+        RegisterContent();
         ConfigLoadResult loaded = LoadGameConfig();
         if (loaded.Ok()) {
             // The game's own pictures are defined before the icons are checked against them.

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
-#include "engine/audio/sound_synth.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/art/procedural_art.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "game/content/register_content.h"
+#include "game/content/sound_synth.h"
 #include "game/ocean/box_item.h"
 #include "game/ocean/box_item_controller.h"
 #include "game/ocean/debris_templates.h"
@@ -37,12 +38,12 @@ constexpr float kRopeTileLength = 0.5f;
 constexpr glm::vec3 kHandOffset{-0.3f, -0.3f, 0.5f};
 
 const eng::AudioClipPtr& RopeClip() {
-    static const eng::AudioClipPtr clip = eng::SoundSynth::Make(eng::SynthSound::ReelLoop);
+    static const eng::AudioClipPtr clip = SoundSynth::Make(SynthSound::ReelLoop);
     return clip;
 }
 
 const eng::AudioClipPtr& EndHookClip() {
-    static const eng::AudioClipPtr clip = eng::SoundSynth::Make(eng::SynthSound::HookEnd);
+    static const eng::AudioClipPtr clip = SoundSynth::Make(SynthSound::HookEnd);
     return clip;
 }
 
@@ -121,7 +122,7 @@ HookController* BuildOceanHook(eng::World& world) {
     rope->SetPositionCount(2);
     rope->SetWidth(kRopeWidth);
     rope->SetTextureTileLength(kRopeTileLength);
-    rope->SetSharedMaterial(eng::ProceduralArt::RopeMaterial());
+    rope->SetSharedMaterial(eng::ProceduralArt::TextureMaterial(kRopeTexture));
     rope->SetEnabled(false);
 
     auto* source = go->AddComponent<eng::AudioSource>();

@@ -2,8 +2,8 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
-#include "engine/render/particle_presets.h"
 #include "engine/render/particle_system.h"
+#include "game/content/particle_presets.h"
 #include "game/core/common/particle_controller.h"
 #include "game/core/common/sound_manager_builder.h"
 #include "game/core/game_controller.h"
@@ -39,7 +39,7 @@ void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices) {
             PlayerRig rig = BuildPlayerRig(world, RaftSpawnPoint(), kRaftSpawnYaw, kRaftSpawnPitch);
             rig.root->AddComponent<PlayerVitals>();
             // Bubbles in front of the face when the head goes under.
-            eng::ParticleSettings bubbles = eng::ParticlePresets::Bubbles();
+            eng::ParticleSettings bubbles = ParticlePresets::Bubbles();
             bubbles.looping = false;
             bubbles.playOnAwake = false;
             eng::GameObject* bubbleObject = world.CreateObject("Bubbles", &rig.worldCamera->GetTransform());

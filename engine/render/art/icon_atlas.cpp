@@ -5,95 +5,16 @@
 #include <cctype>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/render/art/icon_painters.h"
 #include "engine/render/art/raster_canvas.h"
 
 namespace eng {
 
 namespace {
-
-struct Alias {
-    std::initializer_list<std::string_view> words;  // all must appear
-    std::string_view design;
-};
-
-// Most specific first: "supply chest" before "chest", "fishnet" before "fish".
-const Alias kAliases[] = {
-    {{"fishnet"}, "Fishnet"},
-    {{"fish net"}, "Fishnet"},
-    {{"fishing"}, "Fishing Rod"},
-    {{"cooked", "fish"}, "Cooked Fish"},
-    {{"grilled", "fish"}, "Cooked Fish"},
-    {{"fish"}, "Raw Fish"},
-    {{"cooked", "meat"}, "Cooked Meat"},
-    {{"cooked", "shark"}, "Cooked Meat"},
-    {{"grilled", "meat"}, "Cooked Meat"},
-    {{"meat"}, "Raw Meat"},
-    {{"baked", "potato"}, "Baked Potato"},
-    {{"cooked", "potato"}, "Baked Potato"},
-    {{"potato"}, "Potato"},
-    {{"coconut"}, "Coconut"},
-    {{"salt", "water"}, "Salt Water"},
-    {{"sea", "water"}, "Salt Water"},
-    {{"water"}, "Fresh Water"},
-    {{"cup"}, "Cup"},
-    {{"soup"}, "Soup"},
-    {{"stew"}, "Soup"},
-    {{"supply"}, "Supply Chest"},
-    {{"garden"}, "Garden Bed"},
-    {{"planter"}, "Garden Bed"},
-    {{"workbench"}, "Workbench"},
-    {{"work bench"}, "Workbench"},
-    {{"foundation"}, "Foundation"},
-    {{"floor"}, "Floor"},
-    {{"wall"}, "Wall"},
-    {{"door"}, "Door"},
-    {{"pillar"}, "Pillar"},
-    {{"pilar"}, "Pillar"},
-    {{"ladder"}, "Ladder"},
-    {{"furnace"}, "Furnace"},
-    {{"smelter"}, "Furnace"},
-    {{"campfire"}, "Campfire"},
-    {{"grill"}, "Campfire"},
-    {{"cauldron"}, "Cauldron"},
-    {{"chest"}, "Chest"},
-    {{"storage"}, "Chest"},
-    {{"bed"}, "Bed"},
-    {{"table"}, "Table"},
-    {{"chair"}, "Chair"},
-    {{"stool"}, "Chair"},
-    {{"boat"}, "Boat"},
-    {{"hook"}, "Hook"},
-    {{"hammer"}, "Hammer"},
-    {{"unarmed"}, "Unarmed"},
-    {{"spear"}, "Spear"},
-    {{"arrow"}, "Arrow"},
-    {{"bowl"}, "Soup"},
-    {{"bow"}, "Bow"},
-    {{"axe"}, "Axe"},
-    {{"bullet"}, "Bullet"},
-    {{"ammo"}, "Bullet"},
-    {{"gun"}, "Gun"},
-    {{"pistol"}, "Gun"},
-    {{"rifle"}, "Gun"},
-    {{"plank"}, "Plank"},
-    {{"wood"}, "Plank"},
-    {{"plastic"}, "Plastic"},
-    {{"leaf"}, "Leaves"},
-    {{"leaves"}, "Leaves"},
-    {{"rope"}, "Rope"},
-    {{"nail"}, "Nail"},
-    {{"scrap"}, "Scrap"},
-    {{"ingot"}, "Metal Ingot"},
-    {{"metal"}, "Metal Ingot"},
-    {{"stone"}, "Stone"},
-    {{"seed"}, "Seeds"},
-    {{"backpack"}, "Backpack"},
-};
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -101,8 +22,31 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
+// The atlas' own design for names it cannot place: a question mark.
+void PaintMissing(RasterCanvas& c) {
+    const glm::vec4 stone{0.62f, 0.62f, 0.60f, 1.0f}, white{0.93f, 0.95f, 0.96f, 1.0f};
+    c.SetOutline(kIconOutline);
+    c.Circle({0.5f, 0.5f}, 0.36f, stone);
+    c.SetOutline(0.0f);
+    const std::array<glm::vec2, 5> q = {
+        {{0.38f, 0.6f}, {0.46f, 0.7f}, {0.6f, 0.66f}, {0.6f, 0.54f}, {0.5f, 0.46f}}};
+    c.Polyline(q, 0.07f, white);
+    c.Line({0.5f, 0.46f}, {0.5f, 0.4f}, 0.07f, white);
+    c.Circle({0.5f, 0.28f}, 0.045f, white);
+}
+
+struct Catalog {
+    std::vector<IconDesign> designs{{IconAtlas::kMissing, PaintMissing}};
+    std::vector<IconAlias> aliases;
+};
+
+Catalog& TheCatalog() {
+    static Catalog catalog;
+    return catalog;
+}
+
 const IconDesign* FindDesign(std::string_view name) {
-    for (const IconDesign& d : IconDesigns())
+    for (const IconDesign& d : TheCatalog().designs)
         if (name == d.name) return &d;
     return nullptr;
 }
@@ -122,11 +66,24 @@ glm::vec4 Hue(float h) {
 
 }  // namespace
 
+void IconAtlas::AddDesigns(std::span<const IconDesign> designs) {
+    for (const IconDesign& d : designs)
+        if (!FindDesign(d.name)) TheCatalog().designs.push_back(d);
+}
+
+void IconAtlas::AddAliases(std::span<const IconAlias> aliases) {
+    TheCatalog().aliases.insert(TheCatalog().aliases.end(), aliases.begin(), aliases.end());
+}
+
+std::span<const IconDesign> IconAtlas::Designs() {
+    return TheCatalog().designs;
+}
+
 IconAtlas::IconAtlas() {
     const int side = kCellSize * kColumns;
     m_Texture = std::make_shared<Texture>("IconAtlas", side, side, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f));
     m_Texture->SetWrap(TextureWrap::Clamp);
-    PaintDesign("Missing");
+    PaintDesign(kMissing);
 }
 
 glm::vec4 IconAtlas::SlotRect(int slot) const {
@@ -140,15 +97,13 @@ glm::vec4 IconAtlas::SlotRect(int slot) const {
 std::string_view IconAtlas::ResolveDesign(std::string_view name) const {
     if (const IconDesign* d = FindDesign(name)) return d->name;
     std::string lower = Lower(name);
-    for (const IconDesign& d : IconDesigns())
+    for (const IconDesign& d : TheCatalog().designs)
         if (lower == Lower(d.name)) return d.name;
-    for (const Alias& a : kAliases) {
+    for (const IconAlias& a : TheCatalog().aliases) {
         bool all = true;
         for (std::string_view w : a.words) all = all && lower.find(w) != std::string::npos;
         if (all) return a.design;
     }
-    if (lower.find("lvl") != std::string::npos || lower.find("level") != std::string::npos) return "LvlUp";
-    if (lower.find("save") != std::string::npos) return "Saved";
     return {};
 }
 
@@ -175,11 +130,11 @@ int IconAtlas::PaintBadge(std::string_view name) {
     uint32_t h = Fnv1a(name) * 2654435761u;
     h ^= h >> 15;
     RasterCanvas c(kIconSize, kIconSize);
-    c.SetOutline(icons::kOutline);
+    c.SetOutline(kIconOutline);
     glm::vec4 base = Hue(static_cast<float>(h >> 24) / 255.0f);
     c.Box({0.5f, 0.5f}, {0.36f, 0.36f}, 0.0f, 0.1f, base);
     c.SetOutline(0.0f);
-    glm::vec4 mark = icons::Shade(base, 1.7f);
+    glm::vec4 mark = Shade(base, 1.7f);
     glm::vec2 center(0.5f, 0.5f);
     switch ((h >> 8) % 5) {
         case 0:
@@ -204,7 +159,7 @@ int IconAtlas::PaintBadge(std::string_view name) {
     // A few dots count out a second hash digit, telling similar badges apart.
     int dots = static_cast<int>((h >> 12) % 4);
     for (int i = 0; i < dots; ++i)
-        c.Circle({0.32f + 0.12f * static_cast<float>(i), 0.22f}, 0.035f, icons::Shade(base, 0.55f));
+        c.Circle({0.32f + 0.12f * static_cast<float>(i), 0.22f}, 0.035f, Shade(base, 0.55f));
     glm::vec4 r = SlotRect(slot);
     c.CopyTo(*m_Texture, static_cast<int>(std::lround(r.x * m_Texture->Width())),
              static_cast<int>(std::lround(r.y * m_Texture->Height())));

@@ -1,11 +1,13 @@
 #pragma once
-// Item and interface icons painted by code into one atlas texture, found by
-// sprite name. A name matches a design exactly, then case-insensitively,
-// then by keywords ("Cooked Shark Meat" shows the cooked meat, "Wood Plank"
-// the plank). Any other name gets a badge of its own colour and mark, drawn
-// from a hash of the name, so no two unknown items look alike by accident.
-// Icons are painted the first time they are asked for.
+// Icons painted by code into one atlas texture, found by sprite name. The
+// designs and the keywords that lead to them are registered by name at
+// start-up. A name matches a design exactly, then case-insensitively, then by
+// keywords. Any other name gets a badge of its own colour and
+// mark, drawn from a hash of the name, so no two unknown names look alike by
+// accident. Icons are painted the first time they are asked for.
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,12 +17,33 @@
 
 namespace eng {
 
+class RasterCanvas;
+
+struct IconDesign {
+    const char* name;
+    void (*paint)(RasterCanvas&);
+};
+
+// Every word must appear in the lower-case name. The words point into the
+// registering table, which lives as long as the program.
+struct IconAlias {
+    std::initializer_list<std::string_view> words;
+    std::string_view design;
+};
+
 class IconAtlas {
 public:
+    static constexpr const char* kMissing = "Missing";  // always there
     static constexpr int kIconSize = 96;
     static constexpr int kCellSize = 100;  // icon plus a clear border against bleeding
     static constexpr int kColumns = 10;
     static constexpr int kSlots = kColumns * kColumns;
+
+    // What every atlas knows. A design whose name is taken is ignored;
+    // aliases are tried in the order they were added.
+    static void AddDesigns(std::span<const IconDesign> designs);
+    static void AddAliases(std::span<const IconAlias> aliases);
+    static std::span<const IconDesign> Designs();
 
     IconAtlas();
 

@@ -4,72 +4,27 @@
 #include <unordered_map>
 
 #include "engine/core/game_object.h"
-#include "engine/render/art/debris_art.h"
-#include "engine/render/art/furniture_art.h"
-#include "engine/render/art/procedural_textures.h"
-#include "engine/render/art/raft_art.h"
-#include "engine/render/art/shark_art.h"
-#include "engine/render/art/station_art.h"
-#include "engine/render/art/tool_art.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace eng {
 
 namespace {
 
-struct MeshEntry {
-    std::string_view name;
-    std::shared_ptr<Mesh> (*build)();
-};
-
-const MeshEntry kMeshes[] = {
-    {"FloorPlank", art::BuildFloorPlank},
-    {"Foundation", art::BuildFoundation},
-    {"Pillar", art::BuildPillar},
-    {"Wall", art::BuildWall},
-    {"DoorFrame", art::BuildDoorFrame},
-    {"Door", art::BuildDoor},
-    {"Ladder", art::BuildLadder},
-    {"DebrisPlank", art::BuildDebrisPlank},
-    {"Barrel", art::BuildBarrel},
-    {"Crate", art::BuildCrate},
-    {"PlasticBottle", art::BuildPlasticBottle},
-    {"Leaves", art::BuildLeaves},
-    {"SupplyChest", art::BuildSupplyChest},
-    {"ItemBag", art::BuildItemBag},
-    {"Shark", art::BuildShark},
-    {"Hook", art::BuildHookHead},
-    {"ToolHook", art::BuildToolHook},
-    {"ToolHammer", art::BuildToolHammer},
-    {"ToolSpear", art::BuildToolSpear},
-    {"ToolBow", art::BuildToolBow},
-    {"ToolAxe", art::BuildToolAxe},
-    {"ToolGun", art::BuildToolGun},
-    {"Arrow", art::BuildArrow},
-    {"Arms", art::BuildArms},
-    {"Workbench", art::BuildWorkbench},
-    {"Furnace", art::BuildFurnace},
-    {"Campfire", art::BuildCampfire},
-    {"Cauldron", art::BuildCauldron},
-    {"StorageChest", art::BuildStorageChest},
-    {"Bed", art::BuildBed},
-    {"Table", art::BuildTable},
-    {"Chair", art::BuildChair},
-    {"Fishnet", art::BuildFishnet},
-    {"GardenBed", art::BuildGardenBed},
-    {"Boat", art::BuildBoat},
-};
-
 struct Cache {
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    std::unordered_map<std::string, std::shared_ptr<Mesh>, Hash, std::equal_to<>> meshes;
-    std::shared_ptr<Material> lit, glow, preview, rope;
-    std::shared_ptr<Texture> ropeTexture;
+    template <class Value>
+    using ByName = std::unordered_map<std::string, Value, Hash, std::equal_to<>>;
+    ByName<ProceduralArt::MeshBuild> meshBuilds;
+    ByName<ProceduralArt::TextureBuild> textureBuilds;
+    ByName<std::shared_ptr<Mesh>> meshes;
+    ByName<std::shared_ptr<Texture>> textures;
+    ByName<std::shared_ptr<Material>> textureMaterials;
+    std::shared_ptr<Material> lit, glow, preview;
     std::unique_ptr<IconAtlas> icons;
-    std::vector<std::string_view> names;
+    std::vector<std::string_view> names;  // views of meshBuilds' keys, which never move
 };
 
 Cache& TheCache() {
@@ -79,24 +34,30 @@ Cache& TheCache() {
 
 }  // namespace
 
-std::span<const std::string_view> ProceduralArt::MeshNames() {
+void ProceduralArt::RegisterMesh(std::string_view name, MeshBuild build) {
     Cache& c = TheCache();
-    if (c.names.empty())
-        for (const MeshEntry& e : kMeshes) c.names.push_back(e.name);
-    return c.names;
+    if (!build || c.meshBuilds.contains(name)) return;
+    auto [it, added] = c.meshBuilds.emplace(std::string(name), build);
+    c.names.push_back(it->first);
+}
+
+void ProceduralArt::RegisterTexture(std::string_view name, TextureBuild build) {
+    Cache& c = TheCache();
+    if (build && !c.textureBuilds.contains(name)) c.textureBuilds.emplace(std::string(name), build);
+}
+
+std::span<const std::string_view> ProceduralArt::MeshNames() {
+    return TheCache().names;
 }
 
 std::shared_ptr<Mesh> ProceduralArt::GetMesh(std::string_view name) {
     Cache& c = TheCache();
-    auto it = c.meshes.find(name);
-    if (it != c.meshes.end()) return it->second;
-    for (const MeshEntry& e : kMeshes)
-        if (e.name == name) {
-            auto mesh = e.build();
-            c.meshes.emplace(std::string(name), mesh);
-            return mesh;
-        }
-    return nullptr;
+    if (auto it = c.meshes.find(name); it != c.meshes.end()) return it->second;
+    auto build = c.meshBuilds.find(name);
+    if (build == c.meshBuilds.end()) return nullptr;
+    auto mesh = build->second();
+    c.meshes.emplace(std::string(name), mesh);
+    return mesh;
 }
 
 std::shared_ptr<Material> ProceduralArt::LitMaterial() {
@@ -126,13 +87,15 @@ std::shared_ptr<Material> ProceduralArt::PreviewMaterial() {
     return c.preview;
 }
 
-std::shared_ptr<Material> ProceduralArt::RopeMaterial() {
+std::shared_ptr<Material> ProceduralArt::TextureMaterial(std::string_view textureName) {
     Cache& c = TheCache();
-    if (!c.rope) {
-        c.rope = std::make_shared<Material>("Rope", ShaderKind::Unlit);
-        c.rope->SetMainTexture(GetTexture("Rope"));
-    }
-    return c.rope;
+    if (auto it = c.textureMaterials.find(textureName); it != c.textureMaterials.end()) return it->second;
+    auto texture = GetTexture(textureName);
+    if (!texture) return nullptr;
+    auto material = std::make_shared<Material>(std::string(textureName), ShaderKind::Unlit);
+    material->SetMainTexture(std::move(texture));
+    c.textureMaterials.emplace(std::string(textureName), material);
+    return material;
 }
 
 std::vector<std::shared_ptr<Material>> ProceduralArt::MaterialsFor(std::string_view meshName) {
@@ -143,11 +106,12 @@ std::vector<std::shared_ptr<Material>> ProceduralArt::MaterialsFor(std::string_v
 
 std::shared_ptr<Texture> ProceduralArt::GetTexture(std::string_view name) {
     Cache& c = TheCache();
-    if (name == "Rope") {
-        if (!c.ropeTexture) c.ropeTexture = art::BuildRopeTexture();
-        return c.ropeTexture;
-    }
-    return nullptr;
+    if (auto it = c.textures.find(name); it != c.textures.end()) return it->second;
+    auto build = c.textureBuilds.find(name);
+    if (build == c.textureBuilds.end()) return nullptr;
+    auto texture = build->second();
+    c.textures.emplace(std::string(name), texture);
+    return texture;
 }
 
 IconAtlas& ProceduralArt::Icons() {

@@ -11,6 +11,12 @@
 
 namespace eng {
 
+glm::vec4 Shade(const glm::vec4& color, float factor) {
+    glm::vec3 c(color);
+    c = factor >= 1.0f ? glm::mix(c, glm::vec3(1.0f), factor - 1.0f) : c * factor;
+    return {glm::clamp(c, 0.0f, 1.0f), color.a};
+}
+
 namespace {
 
 glm::vec2 Rotate(const glm::vec2& p, float degrees) {

@@ -12,6 +12,12 @@ namespace eng {
 
 class Texture;
 
+// A lighter (factor above 1, toward white) or darker shade of a colour, for
+// highlights and shadows.
+glm::vec4 Shade(const glm::vec4& color, float factor);
+// The outline width icons use.
+inline constexpr float kIconOutline = 0.028f;
+
 class RasterCanvas {
 public:
     RasterCanvas(int width, int height);

@@ -1,13 +1,11 @@
 #include "game/core/common/sound_bank.h"
 
-#include "engine/audio/sound_synth.h"
+#include "game/content/sound_synth.h"
 #include "game/core/common/sound_manager.h"
 
 namespace Tarnwick {
 
 namespace {
-using eng::SoundSynth;
-using eng::SynthSound;
 
 std::vector<eng::AudioClipPtr> Make(std::initializer_list<SynthSound> sounds) {
     std::vector<eng::AudioClipPtr> clips;

@@ -13,7 +13,6 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/sound_synth.h"
 #include "engine/core/world.h"
 #include "tests/engine/audio/wav_reader.h"
 
@@ -37,8 +36,8 @@ double Energy(const audio_test::WavData& wav, int channel, double from, double t
     return sum;
 }
 
-eng::AudioClipPtr Beep() {
-    std::vector<float> pcm(static_cast<size_t>(0.3 * 22050));
+eng::AudioClipPtr Beep(double seconds = 0.3) {
+    std::vector<float> pcm(static_cast<size_t>(seconds * 22050));
     for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = 0.5f * std::sin(0.1254f * static_cast<float>(i));
     return eng::AudioClip::FromFloat("beep", 1, 22050, std::move(pcm));
 }
@@ -79,7 +78,7 @@ TEST(WaveOutput, PlayedSoundReachesTheMixer) {
         // The listener faces +z; +x is its right.
         world.CreateObject("ears")->AddComponent<eng::AudioListener>();
         RunRealTime(world, 0.3);  // silence first
-        source->PlayOneShot(eng::SoundSynth::Make(eng::SynthSound::LevelUp));
+        source->PlayOneShot(Beep(1.0));
         RunRealTime(world, 1.6);
         EXPECT_EQ(source->OneShotCount(), 1);
 

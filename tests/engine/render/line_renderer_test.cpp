@@ -2,6 +2,7 @@
 
 #include "engine/render/art/procedural_art.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/texture.h"
 #include "tests/engine/render/render_test_support.h"
 
 namespace eng {
@@ -50,12 +51,14 @@ TEST(LineRenderer, PointsAndEdgeCases) {
     EXPECT_TRUE(v.empty());
 }
 
-TEST(LineRenderer, ScrollingTheRopeOffsetTouchesOnlyThisLine) {
+TEST(LineRenderer, ScrollingATextureOffsetTouchesOnlyThisLine) {
     World world;
     auto* a = world.CreateObject("A")->AddComponent<LineRenderer>();
     auto* b = world.CreateObject("B")->AddComponent<LineRenderer>();
-    a->SetSharedMaterial(ProceduralArt::RopeMaterial());
-    b->SetSharedMaterial(ProceduralArt::RopeMaterial());
+    ProceduralArt::RegisterTexture(
+        "Strands", [] { return std::make_shared<Texture>("Strands", 4, 4, glm::vec4(1.0f)); });
+    a->SetSharedMaterial(ProceduralArt::TextureMaterial("Strands"));
+    b->SetSharedMaterial(ProceduralArt::TextureMaterial("Strands"));
     a->Material()->SetTextureOffset("_MainTex", {1.5f, 0.0f});
     EXPECT_EQ(a->SharedMaterial()->GetTextureOffset("_MainTex"), glm::vec2(1.5f, 0.0f));
     EXPECT_EQ(b->SharedMaterial()->GetTextureOffset("_MainTex"), glm::vec2(0.0f));

@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/render/particle_presets.h"
 #include "engine/render/particle_system.h"
 
 namespace eng {
@@ -174,19 +173,6 @@ TEST_F(Particles, BillboardsAreSixVerticesEachWithTheLifetimeColour) {
     ps->AppendBillboards({0, 0, -10}, {1, 0, 0}, {0, 1, 0}, verts);
     EXPECT_NEAR(verts[0].color.r, 0.5f, 1e-4f);
     EXPECT_NEAR(verts[0].color.a, 0.5f, 1e-4f);
-}
-
-TEST_F(Particles, PresetsProduceParticles) {
-    const ParticleSettings presets[] = {ParticlePresets::Bubbles(), ParticlePresets::Splash(),
-                                        ParticlePresets::Sparks(),  ParticlePresets::Flames(),
-                                        ParticlePresets::Smoke(),   ParticlePresets::WoodChips()};
-    for (const ParticleSettings& preset : presets) {
-        ParticleSystem* ps = Make(preset);
-        ps->Play();
-        Run(ps, 0.25f);
-        EXPECT_GT(ps->ParticleCount(), 0);
-        EXPECT_LE(ps->ParticleCount(), preset.maxParticles);
-    }
 }
 
 TEST_F(Particles, PlayOnAwakeAndDisableClears) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/art/procedural_art.h"
+#include "engine/render/art/raster_canvas.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -30,8 +31,13 @@ TEST(SpriteAtlas, PaintsEachNameOnceIntoItsOwnCell) {
     EXPECT_NE(CellCenter(atlas, plank), CellCenter(atlas, rope));
 }
 
-// Item names take the renderer's hand-made icons; unknown ones a tile.
+// Names with a registered icon design show it; unknown ones a tile.
 TEST(SpriteAtlas, ItemsShowTheRenderersIcons) {
+    static const IconDesign kPlank[] = {
+        {"Plank", [](RasterCanvas& c) {
+             c.Box({0.5f, 0.5f}, {0.4f, 0.15f}, 20.0f, 0.02f, {0.8f, 0.6f, 0.4f, 1.0f});
+         }}};
+    IconAtlas::AddDesigns(kPlank);
     SpriteAtlas atlas;
     const int plank = atlas.Acquire("plank");
     const Sprite art = ProceduralArt::Icon("plank");

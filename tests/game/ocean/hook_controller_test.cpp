@@ -12,6 +12,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/art/procedural_art.h"
 #include "engine/render/camera.h"
+#include "game/content/register_content.h"
 #include "game/ocean/hook_controller.h"
 #include "game/ocean/ocean_builder.h"
 #include "game/ocean/parabola_controller.h"
@@ -324,7 +325,7 @@ TEST_F(HookTest, RopeJoinsHandAndHookAndScrolls) {
     EXPECT_EQ(rope->GetPosition(0), HandPosition());
     EXPECT_EQ(rope->GetPosition(1), HookPosition());
     ASSERT_TRUE(hook->ropeMat);
-    EXPECT_NE(hook->ropeMat, eng::ProceduralArt::RopeMaterial());  // its own copy scrolls
+    EXPECT_NE(hook->ropeMat, eng::ProceduralArt::TextureMaterial(kRopeTexture));  // its own copy scrolls
     UntilLanded();
     Frames(2);
     const float a = hook->ropeMat->GetTextureOffset("_MainTex").x;
