@@ -15,7 +15,7 @@
 #include "game/player/player_camera.h"
 #include "game/player/player_movement.h"
 #include "game/player/player_vitals.h"
-#include "game/scenes/game_ui_builder.h"
+#include "game/ui/touch_controls_setting.h"
 
 namespace Tarnwick {
 
@@ -149,11 +149,7 @@ CommandResult Drop(const CommandArgs& a) {
 
 CommandResult TouchControls(const CommandArgs& a) {
     if (a.size() != 2 || (a[1] != "on" && a[1] != "off")) return CommandResult::Usage("touchcontrols on|off");
-    const bool on = a[1] == "on";
-    eng::Prefs::SetInt(kTouchControlsKey, on ? 1 : 0);
-    if (eng::World* world = eng::World::Current())
-        for (const auto& go : world->Objects())
-            if (go && go->Name() == "touchControls") go->SetActive(on);
+    if (eng::World* world = eng::World::Current()) SetTouchControlsShown(*world, a[1] == "on");
     return CommandResult::Ok();
 }
 

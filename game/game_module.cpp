@@ -9,6 +9,7 @@
 #include "game/core/config/asset_name_check.h"
 #include "game/core/config/config_loader.h"
 #include "game/core/game_controller.h"
+#include "game/core/save_state_dump.h"
 #include "game/dev_commands.h"
 #include "game/inventory/inventory_state_dump.h"
 #include "game/inventory/item_pickup.h"
@@ -19,9 +20,11 @@
 #include "game/player/shipped_input_asset.h"
 #include "game/scenes/game_scene.h"
 #include "game/ui/hud_icons.h"
+#include "game/session_commands.h"
 #include "game/ui/hud_state_dump.h"
 #include "game/ui/item_icons.h"
 #include "game/ui/msg_state_dump.h"
+#include "game/ui/screens_state_dump.h"
 
 namespace Tarnwick {
 
@@ -33,8 +36,9 @@ std::shared_ptr<const GameConfig> g_Config;
 void RegisterGameState(eng::StateDump& dump) {
     dump.Add("game", [](nlohmann::json& root) {
         GameController* gc = GameController::Existing();
-        root["gameState"] = gc ? GameStateName(gc->gameState) : nullptr;
-        root["playerState"] = gc ? PlayerStateName(gc->state) : nullptr;
+        // A null char pointer would not make a JSON null.
+        root["gameState"] = gc ? nlohmann::json(GameStateName(gc->gameState)) : nlohmann::json(nullptr);
+        root["playerState"] = gc ? nlohmann::json(PlayerStateName(gc->state)) : nlohmann::json(nullptr);
     });
     dump.Add("player", DumpPlayerState);
     dump.Add("pickups", [](nlohmann::json& root) {
@@ -56,6 +60,8 @@ void RegisterGameState(eng::StateDump& dump) {
     RegisterInventoryStateDump(dump);
     RegisterMsgStateDump(dump);
     AddOceanState(dump);
+    RegisterScreensState(dump);
+    RegisterSaveState(dump);
 }
 
 }  // namespace
@@ -63,7 +69,7 @@ void RegisterGameState(eng::StateDump& dump) {
 eng::GameModule CreateGameModule() {
     eng::GameModule module;
     module.name = "Tarnwick";
-    module.firstScene = kGameSceneName;
+    module.firstScene = kMenuSceneName;
     module.configure = [](eng::GameContext& context, std::string& error) {
         RegisterContent();
         ConfigLoadResult loaded = LoadGameConfig();
@@ -88,6 +94,7 @@ eng::GameModule CreateGameModule() {
         RegisterScenes(*g_Config, &context.notices);
         RegisterGameState(context.stateDump);
         RegisterDevCommands(context.console);
+        RegisterSessionCommands(context.console);
         return true;
     };
     module.shutdown = [] {};

@@ -5,6 +5,7 @@
 #include "engine/platform/console_overlay.h"
 #include "engine/platform/options.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/web_address.h"
 #include "engine/render/window.h"
 
 namespace eng {
@@ -121,6 +122,7 @@ std::unique_ptr<Platform> Platform::CreateWindowed(const std::string& title, con
         return nullptr;
     }
     SDL_StopTextInput();  // only the console reads text
+    SetWebAddressOpener([](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; });
     return std::make_unique<SdlPlatform>(std::move(window));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/store/prefs.h"
 #include "game/core/common/particle_controller.h"
+#include "game/core/save_controller.h"
 #include "game/inventory/inventory_controller.h"
 #include "game/inventory/item_pickup.h"
 #include "game/inventory/screen_inventory.h"
@@ -24,6 +25,7 @@
 #include "game/player/touch_stick.h"
 #include "game/ui/gui_controller.h"
 #include "game/ui/msg_controller.h"
+#include "game/ui/screen_death.h"
 #include "game/ui/screen_framework/screens_controller.h"
 #include "game/ui/screen_gameplay.h"
 
@@ -100,9 +102,7 @@ void GameController::StartGame() {
     if (playerMove) playerMove->Init();
     ApplyStoredSensitivity();
     SetStarterPack();
-    if (eng::Prefs::GetInt(kLoadSaveKey, 0) > 0) {
-        // The saved game is read back here once saving lands.
-    }
+    if (eng::Prefs::GetInt(kLoadSaveKey, 0) > 0 && saveController) saveController->Load();
 }
 
 void GameController::ShowPlayerNotices() {
@@ -332,6 +332,7 @@ void GameController::SetInventory(bool isOpen) {
 
 void GameController::DeadPlayer() {
     if (gameState != GameState::GAME) return;
+    if (ScreensController* screens = ScreensController::Existing()) screens->ShowScreen<ScreenDeath>(false);
     if (GUIController* gui = GUIController::Existing()) gui->FadeInDeath();
     SetGameState(GameState::HOLD);
     SetPlayerState(PlayerState::DEFAULT);

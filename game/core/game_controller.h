@@ -35,6 +35,7 @@ class ObjectController;
 class ParticleController;
 class PlayerVitals;
 class RaycastManager;
+class SaveController;
 class ScreenGameplay;
 class ScreenInventory;
 struct Item;
@@ -71,6 +72,7 @@ public:
     Vornholt::PlayerInput_PC* playerInput = nullptr;
     Vornholt::PlayerMovement* playerMove = nullptr;
     ParticleController* particleConrtoller = nullptr;
+    SaveController* saveController = nullptr;
     TouchStick* stickJoystick = nullptr;
     ScreenGameplay* screenGame = nullptr;
     ScreenInventory* screenInv = nullptr;

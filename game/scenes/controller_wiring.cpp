@@ -4,6 +4,8 @@
 #include "game/core/game_controller.h"
 #include "game/core/common/particle_controller.h"
 #include "game/core/common/sound_manager.h"
+#include "game/core/loader.h"
+#include "game/core/save_controller.h"
 #include "game/inventory/inventory_controller.h"
 #include "game/inventory/screen_inventory.h"
 #include "game/ocean/box_item_controller.h"
@@ -16,10 +18,14 @@
 #include "game/player/touch_stick.h"
 #include "game/scenes/controller_links.h"
 #include "game/ui/crosshair_player.h"
+#include "game/ui/fade_ui.h"
 #include "game/ui/gui_controller.h"
 #include "game/ui/msg_controller.h"
+#include "game/ui/screen_death.h"
 #include "game/ui/screen_gameplay.h"
 #include "game/ui/screen_framework/screens_controller.h"
+#include "game/ui/screen_settings.h"
+#include "game/ui/touch_controls_setting.h"
 
 namespace Tarnwick {
 
@@ -28,6 +34,38 @@ namespace {
 template <class T>
 T* Find(eng::World& world) {
     return world.FindObjectOfType<T>(true);
+}
+
+template <class T>
+void ShowScreen() {
+    if (ScreensController* screens = ScreensController::Instance()) screens->ShowScreen<T>(false);
+}
+
+template <class T>
+void HideScreen() {
+    if (ScreensController* screens = ScreensController::Instance()) screens->HideScreen<T>();
+}
+
+void ShowTouchControls(bool shown) {
+    if (eng::World* world = eng::World::Current()) SetTouchControlsShown(*world, shown);
+}
+
+void WireEndScreens(eng::World& world, GameController& gc) {
+    if (ScreenDeath* death = Find<ScreenDeath>(world)) {
+        death->links.resetGame = {&gc, &GameController::ResetGame};
+        // Until advertisements arrive, the rewarded one counts as granted at once.
+        death->links.goToMenu = &GoToMenu;
+    }
+    if (ScreenSettings* settings = Find<ScreenSettings>(world)) {
+        settings->links.save = {gc.saveController, &SaveController::SaveAndAnnounce};
+        settings->links.setSensivity = {&gc, &GameController::SetSensivity};
+        settings->links.showTouchControls = &ShowTouchControls;
+        settings->links.goToMenu = &GoToMenu;
+        settings->links.close = &HideScreen<ScreenSettings>;
+        settings->touchControlsShown = &TouchControlsWanted;
+    }
+    if (GUIController* gui = Find<GUIController>(world))
+        if (FadeUI* fade = gui->fadeDeath.Get()) fade->hideDeathScreen = &HideScreen<ScreenDeath>;
 }
 
 }  // namespace
@@ -49,6 +87,8 @@ void WireGameController(eng::World& world) {
     gc->stickJoystick = Find<TouchStick>(world);
     gc->screenGame = Find<ScreenGameplay>(world);
     gc->screenInv = Find<ScreenInventory>(world);
+    gc->saveController = Find<SaveController>(world);
+    if (gc->saveController) gc->saveController->game = gc;
 
     if (gc->playerStats) {
         LinkToController(*gc->playerStats, *gc);
@@ -59,10 +99,8 @@ void WireGameController(eng::World& world) {
         LinkToController(*screen, *gc);
         screen->links.takeItem = {gc, &GameController::TakeItem};
         screen->links.interactBtn = {gc, &GameController::InteractBtn};
-        screen->links.showInventory = +[] {
-            if (ScreensController* screens = ScreensController::Instance())
-                screens->ShowScreen<ScreenInventory>(false);
-        };
+        screen->links.showInventory = &ShowScreen<ScreenInventory>;
+        screen->links.showSettings = &ShowScreen<ScreenSettings>;
     }
     if (CrosshairPlayer* crosshair = Find<CrosshairPlayer>(world); crosshair && gc->playerMove)
         crosshair->playerVelocity = {gc->playerMove, &Vornholt::PlayerMovement::Velocity};
@@ -88,6 +126,7 @@ void WireGameController(eng::World& world) {
         hook->links.addItem = {gc, &GameController::AddItemByName};
         hook->links.takeChestSupply = {gc, &GameController::TakeChestSupply};
     }
+    WireEndScreens(world, *gc);
 }
 
 }  // namespace Tarnwick

@@ -7,6 +7,7 @@
 #include "game/core/common/particle_controller.h"
 #include "game/core/common/sound_manager_builder.h"
 #include "game/core/game_controller.h"
+#include "game/core/save_controller.h"
 #include "game/inventory/inventory_templates.h"
 #include "game/inventory/pickup_layer.h"
 #include "game/ocean/hook_controller.h"
@@ -16,6 +17,8 @@
 #include "game/player/raycast_manager.h"
 #include "game/scenes/controller_wiring.h"
 #include "game/scenes/game_ui_builder.h"
+#include "game/scenes/loader_builder.h"
+#include "game/scenes/menu_scene.h"
 #include "game/scenes/player_rig_builder.h"
 #include "game/scenes/sea_and_sky_builder.h"
 #include "game/scenes/starting_raft_builder.h"
@@ -29,6 +32,7 @@ void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices) {
                 world.CreateObject(GameController::kObjectName)->AddComponent<GameController>();
             controller->SetConfig(config);
             controller->notices = notices;
+            world.CreateObject("SaveController")->AddComponent<SaveController>();
         });
         steps.Add("raft", [](eng::World& world) {
             BuildSeaAndSky(world);
@@ -61,8 +65,10 @@ void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices) {
                 ConnectHookToPlayer(*ocean.hookController, *ray->WorldCam(), nullptr);
         });
         steps.Add("ui", [](eng::World& world) { BuildGameUi(world); });
+        steps.Add("loader", [](eng::World& world) { EnsureLoader(world); });
         steps.Add("wiring", [](eng::World& world) { WireGameController(world); });
     });
+    RegisterMenuScene();
 }
 
 }  // namespace Tarnwick

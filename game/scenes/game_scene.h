@@ -1,5 +1,7 @@
 #pragma once
 // The scenes of the game, registered with the engine by name.
+#include "game/core/scene_names.h"
+
 namespace eng {
 class PlayerNotices;
 }  // namespace eng
@@ -7,8 +9,6 @@ class PlayerNotices;
 namespace Tarnwick {
 
 struct GameConfig;
-
-inline constexpr const char* kGameSceneName = "Game";
 
 // `config` (and `notices`, when given) must outlive every load of the scenes;
 // the game shows the notices to the player once it starts.

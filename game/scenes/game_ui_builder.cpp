@@ -1,18 +1,22 @@
 #include "game/scenes/game_ui_builder.h"
 
 #include "engine/core/world.h"
-#include "engine/store/prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/inventory/backpack_view_builder.h"
 #include "game/inventory/inventory_controller.h"
 #include "game/inventory/screen_inventory.h"
+#include "game/ui/end_screens_builder.h"
 #include "game/ui/hud_builder.h"
 #include "game/ui/msg_controller.h"
 #include "game/ui/msg_templates.h"
+#include "game/ui/screen_death.h"
 #include "game/ui/screen_gameplay.h"
 #include "game/ui/screen_framework/screens_controller.h"
+#include "game/ui/screen_popup.h"
+#include "game/ui/screen_settings.h"
 #include "game/ui/touch_controls_builder.h"
+#include "game/ui/touch_controls_setting.h"
 
 namespace Tarnwick {
 
@@ -47,13 +51,17 @@ void BuildGameUi(eng::World& world) {
     if (hud.touchControls) {
         BuildTouchControls(world, *hud.touchControls);
         // Desktop players may hide the stick and look pad (console: touchcontrols off).
-        hud.touchControls->GetGameObject().SetActive(eng::Prefs::GetInt(kTouchControlsKey, 1) != 0);
+        hud.touchControls->GetGameObject().SetActive(TouchControlsWanted());
     }
 
     ScreenInventory& backpack = BuildBackpackView(world, uiRoot);
+    const EndScreens end = BuildEndScreens(world, uiRoot);
     // The screens the framework knows; it hides them all at its start.
     screens->currentScreens = {eng::Ref<GUIScreen>(static_cast<GUIScreen*>(hud.screen)),
-                               eng::Ref<GUIScreen>(static_cast<GUIScreen*>(&backpack))};
+                               eng::Ref<GUIScreen>(static_cast<GUIScreen*>(&backpack)),
+                               eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.death)),
+                               eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.settings)),
+                               eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.popup))};
     world.CreateObject("InventoryController")->AddComponent<InventoryController>();
     BuildMessages(world, uiRoot);
 }

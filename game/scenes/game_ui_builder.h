@@ -8,9 +8,6 @@ class World;
 
 namespace Tarnwick {
 
-// Store key of the setting that shows (1, the default) or hides (0) the touch controls.
-inline constexpr const char* kTouchControlsKey = "TouchControls";
-
 void BuildGameUi(eng::World& world);
 
 }  // namespace Tarnwick

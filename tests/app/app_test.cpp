@@ -71,15 +71,22 @@ TEST_F(AppTest, BadCommandLinesExitTwoAndNameTheProblem) {
     }
 }
 
+// The game starts in the menu; --scene Game starts straight in play.
 TEST_F(AppTest, HeadlessFramesWriteTheStateDump) {
     fs::path out = dir / "out.json";
     GameRun run = RunGame("--headless --frames 10 --dump-state " + out.string() + " " + DataDir());
     ASSERT_EQ(run.status, 0) << run.output;
     nlohmann::json state = ReadJson(out);
     EXPECT_EQ(state["frame"], 10);
+    EXPECT_EQ(state["scene"], "Menu");
+    EXPECT_TRUE(state["gameState"].is_null());
+    EXPECT_NEAR(state["time"].get<double>(), 10.0 / 60.0, 1e-6);
+
+    run = RunGame("--headless --scene Game --frames 10 --dump-state " + out.string() + " " + DataDir());
+    ASSERT_EQ(run.status, 0) << run.output;
+    state = ReadJson(out);
     EXPECT_EQ(state["scene"], "Game");
     EXPECT_EQ(state["gameState"], "GAME");
-    EXPECT_NEAR(state["time"].get<double>(), 10.0 / 60.0, 1e-6);
 }
 
 TEST_F(AppTest, ScriptEndsTheRunOrFailsWithItsLine) {
@@ -99,7 +106,7 @@ TEST_F(AppTest, InputAndUiCommandsReachTheGame) {
     fs::path script = WriteScript(
         "key press space\nmouse move 5 5\ntouch down 1 100 100\nframes 2\ntouch up 1\n"
         "pad connect\npad stick left 0.5 0\npad button buttonWest press\nframes 1\npress btnNowhere\n");
-    GameRun run = RunGame("--headless --script " + script.string() + " " + DataDir());
+    GameRun run = RunGame("--headless --scene Game --script " + script.string() + " " + DataDir());
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("play.script:10:"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("btnNowhere"), std::string::npos) << run.output;
@@ -176,10 +183,10 @@ TEST_F(AppTest, DamagedSavedDataIsToldToThePlayerOnScreen) {
 TEST_F(AppTest, SameSeedSameState) {
     fs::path a = dir / "a.json", b = dir / "b.json";
     ASSERT_EQ(
-        RunGame("--headless --seed 42 --frames 120 --dump-state " + a.string() + " " + DataDir()).status, 0);
+        RunGame("--headless --scene Game --seed 42 --frames 120 --dump-state " + a.string() + " " + DataDir()).status, 0);
     fs::remove_all(dir / "data");
     ASSERT_EQ(
-        RunGame("--headless --seed 42 --frames 120 --dump-state " + b.string() + " " + DataDir()).status, 0);
+        RunGame("--headless --scene Game --seed 42 --frames 120 --dump-state " + b.string() + " " + DataDir()).status, 0);
     EXPECT_EQ(ReadJson(a), ReadJson(b));
 }
 

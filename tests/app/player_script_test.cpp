@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 tarnwick_test::GameRun RunScript(const fs::path& script, const fs::path& dir) {
-    return tarnwick_test::RunGame("--headless --script " + script.string() + " --data-dir " +
+    return tarnwick_test::RunGame("--headless --scene Game --script " + script.string() + " --data-dir " +
                                   (dir / "data").string() + " --dump-state " + (dir / "end.json").string());
 }
 
@@ -58,9 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
         "touch_stick_and_buttons",  // the stick walks, the look pad turns, named buttons open and close the
                                     // backpack
         "hook_a_barrel",            // the hook reels in a barrel: items in the cells, item messages
-        "collect_by_hand",     // a floating plank taken by hand, a falling bag taken with the take button
-        "fill_the_inventory",  // "Inventory is Full" and the rest dropped as a bag
-        "teleported_under_water"),  // the water state follows the player, however he got there
+        "collect_by_hand",         // a floating plank taken by hand, a falling bag taken with the take button
+        "fill_the_inventory",      // "Inventory is Full" and the rest dropped as a bag
+        "teleported_under_water",  // the water state follows the player, however he got there
+        "death_and_restart",       // the death screen: restart, continue, back to the menu
+        "settings_and_save",       // the paused settings screen: slider, touch-controls switch, Save
+        "menu_and_loader"),        // the menu's buttons and the loader's fade and progress, both ways
     [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

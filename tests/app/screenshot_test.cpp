@@ -58,7 +58,7 @@ TEST(Screenshots, RaftAboveAndUnderwaterLook) {
     const fs::path dir = fs::temp_directory_path() / ("tarnwick-screenshots-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const std::string common = " --data-dir " + (dir / "data").string();
+    const std::string common = " --scene Game --data-dir " + (dir / "data").string();
     const std::string env =
         "LIBGL_ALWAYS_SOFTWARE=1 TARNWICK_NO_AUDIO=1 ASAN_OPTIONS=detect_leaks=0 " + prefix;
 

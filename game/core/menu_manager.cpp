@@ -1,0 +1,51 @@
+#include "game/core/menu_manager.h"
+
+#include "engine/core/time.h"
+#include "engine/platform/web_address.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/core/dolly_zoom.h"
+#include "game/core/loader.h"
+#include "game/core/save_controller.h"
+#include "game/core/scene_names.h"
+
+namespace Tarnwick {
+
+void MenuManager::Start() {
+    const auto listen = [this](const eng::Ref<eng::Button>& button, void (MenuManager::*action)()) {
+        if (!button) return;
+        button->OnClick().AddListener([self = eng::Ref<MenuManager>(this), action] {
+            if (self.Alive()) (self.Get()->*action)();
+        });
+    };
+    listen(btnStart, &MenuManager::PlayGame);
+    listen(btnContinue, &MenuManager::ContinueGame);
+    listen(btnPrivacy, &MenuManager::PrivacyBtn);
+    if (panelBtns) panelBtns->SetAnchoredPosition({0.0f, 0.0f});
+    if (btnContinue) btnContinue->SetInteractable(eng::Prefs::GetInt(SaveController::kHasSaveKey, 0) > 0);
+    // Left from a paused game, the clock may still stand.
+    if (eng::Time::TimeScale() < 1.0f) eng::Time::SetTimeScale(1.0f);
+}
+
+void MenuManager::PlayGame() {
+    StartGame(kNewGame);
+}
+
+void MenuManager::ContinueGame() {
+    StartGame(kContinue);
+}
+
+void MenuManager::StartGame(int loadSave) {
+    eng::Prefs::SetInt(kLoadSaveKey, loadSave);
+    if (sourceUI) sourceUI->Play();
+    Loader* loader = Loader::Instance();
+    if (loader && !loader->isLoading) loader->StartRoutine(loader->LoadingScene(kGameSceneName));
+    if (panelBtns) eng::UITween::AnchorPosY(*panelBtns, endPanel, kPanelSeconds).SetEase(eng::Ease::InBack);
+    if (dolly) dolly->Init();
+}
+
+void MenuManager::PrivacyBtn() {
+    eng::OpenWebAddress(privacyAddress);
+}
+
+}  // namespace Tarnwick

@@ -1,0 +1,108 @@
+#include "game/ui/end_screens_builder.h"
+
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/ui/panel_maker.h"
+#include "game/ui/screen_death.h"
+#include "game/ui/screen_popup.h"
+#include "game/ui/screen_settings.h"
+
+namespace Tarnwick {
+
+namespace {
+
+using glm::vec2;
+namespace style = panel_style;
+
+constexpr vec2 kCenter{0.5f, 0.5f};
+constexpr vec2 kTop{0.5f, 1.0f};
+constexpr float kWideButton = 640.0f;
+constexpr float kAwayBelow = -1200.0f;  // the death panel's resting place, off the bottom edge
+
+eng::RectTransform& ScreenRoot(PanelMaker& make, eng::Transform& uiRoot, const char* name) {
+    eng::RectTransform& root = make.Stretched(uiRoot, name);
+    make.Plate(root, style::kDim, true);  // nothing under the panel takes a touch
+    return root;
+}
+
+eng::RectTransform& CentredPlate(PanelMaker& make, eng::Transform& parent, const char* name, vec2 size) {
+    eng::RectTransform& plate = make.Rect(parent, name, kCenter, kCenter, vec2(0.0f), size);
+    make.Plate(plate, style::kPlate, true);
+    return plate;
+}
+
+void Title(PanelMaker& make, eng::Transform& plate, const char* name, const char* text, float y) {
+    make.Label(make.Rect(plate, name, kTop, kTop, vec2(0.0f, y), vec2(900.0f, 96.0f)), text, 72.0f,
+               eng::TextAnchor::MiddleCenter, style::kTitle);
+}
+
+ScreenDeath& BuildDeathScreen(PanelMaker& make, eng::Transform& uiRoot) {
+    eng::RectTransform& root = ScreenRoot(make, uiRoot, "ScreenDeath");
+    ScreenDeath* screen = root.GetGameObject().AddComponent<ScreenDeath>();
+    screen->guiLayer = ScreenLayer::Popup;
+    screen->startPanel = 0.0f;
+    screen->endPanel = kAwayBelow;
+
+    eng::RectTransform& panel = CentredPlate(make, root.GetTransform(), "panelBack", vec2(980.0f, 760.0f));
+    screen->panelBack = &panel;
+    eng::Transform& p = panel.GetTransform();
+    Title(make, p, "txtDeathTitle", "You Died", -36.0f);
+    make.Label(make.Rect(p, "txtDeathHint", kTop, kTop, vec2(0.0f, -130.0f), vec2(900.0f, 60.0f)),
+               "Continue keeps your backpack. Restart begins again with nothing.", 34.0f);
+    const vec2 size{kWideButton, style::kButtonHeight};
+    screen->btnContinue =
+        &make.TextButton(p, "btnContinue", "Continue", kTop, vec2(0.0f, -290.0f), size, style::kButtonGood);
+    screen->btnRestart = &make.TextButton(p, "btnRestart", "Restart", kTop, vec2(0.0f, -440.0f), size);
+    screen->btnMenu =
+        &make.TextButton(p, "btnMenu", "Main Menu", kTop, vec2(0.0f, -590.0f), size, style::kButtonQuiet);
+    return *screen;
+}
+
+ScreenSettings& BuildSettingsScreen(PanelMaker& make, eng::Transform& uiRoot) {
+    eng::RectTransform& root = ScreenRoot(make, uiRoot, "ScreenSettings");
+    ScreenSettings* screen = root.GetGameObject().AddComponent<ScreenSettings>();
+    screen->guiLayer = ScreenLayer::Popup;
+
+    eng::RectTransform& panel =
+        CentredPlate(make, root.GetTransform(), "settingsPanel", vec2(1180.0f, 880.0f));
+    eng::Transform& p = panel.GetTransform();
+    Title(make, p, "txtSettingsTitle", "Settings", -30.0f);
+    screen->btnClose = &make.TextButton(p, "btnCloseSettings", "X", vec2(1.0f, 1.0f), vec2(-80.0f, -80.0f),
+                                        vec2(120.0f), style::kButtonQuiet);
+
+    make.Label(
+        make.Rect(p, "txtSensitivity", kTop, vec2(0.0f, 0.5f), vec2(-500.0f, -200.0f), vec2(420.0f, 80.0f)),
+        "Look sensitivity", 40.0f, eng::TextAnchor::MiddleLeft);
+    screen->sliderSens = &make.Slider(p, "sliderSens", kTop, vec2(200.0f, -200.0f), 560.0f, 0.0f, 1.0f);
+
+    const vec2 size{760.0f, style::kButtonHeight};
+    eng::Text* touchCaption = nullptr;
+    screen->btnTouchControls =
+        &make.TextButton(p, "btnTouchControls", "Touch controls: On", kTop, vec2(0.0f, -340.0f), size,
+                         style::kButtonQuiet, &touchCaption);
+    screen->txtTouchControls = touchCaption;
+    screen->btnSave =
+        &make.TextButton(p, "btnSave", "Save Game", kTop, vec2(0.0f, -490.0f), size, style::kButtonGood);
+    screen->txtSaveStatus =
+        &make.Label(make.Rect(p, "txtSaveStatus", kTop, kTop, vec2(0.0f, -580.0f), vec2(900.0f, 60.0f)), "",
+                    36.0f, eng::TextAnchor::MiddleCenter, style::kTitle);
+    screen->btnMenu = &make.TextButton(p, "btnMenuSettings", "Main Menu", kTop, vec2(0.0f, -730.0f), size);
+    return *screen;
+}
+
+}  // namespace
+
+EndScreens BuildEndScreens(eng::World& world, eng::Transform& uiRoot) {
+    eng::World::DeferAwakeScope defer(world);
+    PanelMaker make(world);
+    EndScreens made;
+    made.death = &BuildDeathScreen(make, uiRoot);
+    made.settings = &BuildSettingsScreen(make, uiRoot);
+    eng::RectTransform& popup = make.Stretched(uiRoot, "ScreenPopup");
+    made.popup = popup.GetGameObject().AddComponent<ScreenPopup>();
+    made.popup->guiLayer = ScreenLayer::Popup;
+    return made;
+}
+
+}  // namespace Tarnwick

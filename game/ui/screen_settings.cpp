@@ -1,0 +1,84 @@
+#include "game/ui/screen_settings.h"
+
+#include "engine/core/time.h"
+#include "engine/store/prefs.h"
+
+namespace Tarnwick {
+
+void ScreenSettings::Start() {
+    Listen(btnClose, &ScreenSettings::Close);
+    Listen(btnMenu, &ScreenSettings::MenuGo);
+    if (eng::Button* save = btnSave.Get())
+        save->OnClick().AddListener([self = eng::Ref<ScreenSettings>(this)] {
+            if (self.Alive()) self->Save();
+        });
+    Listen(btnTouchControls, &ScreenSettings::ToggleTouchControls);
+    if (eng::Slider* slider = sliderSens.Get())
+        slider->OnValueChanged().AddListener([self = eng::Ref<ScreenSettings>(this)](float value) {
+            if (self.Alive()) self->SliderSensChange(value);
+        });
+    SetSlider();
+}
+
+void ScreenSettings::Listen(const eng::Ref<eng::Button>& button, void (ScreenSettings::*action)()) {
+    if (!button) return;
+    button->OnClick().AddListener([self = eng::Ref<ScreenSettings>(this), action] {
+        if (self.Alive()) (self.Get()->*action)();
+    });
+}
+
+// Without notifying: a stored value outside the slider's range must not be
+// rewritten just because the screen was opened.
+void ScreenSettings::SetSlider() {
+    if (eng::Slider* slider = sliderSens.Get())
+        slider->SetValueWithoutNotify(eng::Prefs::GetFloat(kSensitivityKey, kDefaultSensitivity) -
+                                      kSliderOffset);
+}
+
+void ScreenSettings::OnShow() {
+    eng::Time::SetTimeScale(0.0f);
+    SetSlider();
+    ShowTouchControlsState(touchControlsShown ? touchControlsShown() : m_TouchControlsShown);
+    ShowStatus({});
+}
+
+void ScreenSettings::OnHide() {
+    eng::Time::SetTimeScale(1.0f);
+}
+
+void ScreenSettings::Close() {
+    eng::Time::SetTimeScale(1.0f);
+    if (links.close) links.close();
+}
+
+void ScreenSettings::MenuGo() {
+    eng::Time::SetTimeScale(1.0f);
+    if (links.goToMenu) links.goToMenu();
+}
+
+bool ScreenSettings::Save() {
+    const bool saved = links.save && links.save();
+    ShowStatus(saved ? kSavedText : kSaveFailedText);
+    return saved;
+}
+
+void ScreenSettings::SliderSensChange(float sens) {
+    if (links.setSensivity) links.setSensivity(sens);
+}
+
+void ScreenSettings::ToggleTouchControls() {
+    const bool shown = !m_TouchControlsShown;
+    if (links.showTouchControls) links.showTouchControls(shown);
+    ShowTouchControlsState(shown);
+}
+
+void ScreenSettings::ShowTouchControlsState(bool shown) {
+    m_TouchControlsShown = shown;
+    if (txtTouchControls) txtTouchControls->SetText(shown ? "Touch controls: On" : "Touch controls: Off");
+}
+
+void ScreenSettings::ShowStatus(std::string_view text) {
+    if (txtSaveStatus) txtSaveStatus->SetText(text);
+}
+
+}  // namespace Tarnwick

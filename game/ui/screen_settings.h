@@ -1,0 +1,55 @@
+#pragma once
+// Opened from the HUD's settings button; pauses the game while it is shown.
+// The look-sensitivity slider shows the stored value less 0.2 (so slider and
+// store agree), the switch shows or hides the on-screen touch controls, Save
+// writes the saved game, Menu leaves the game and Close goes back to play.
+#include <string_view>
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/ui/end_screen_links.h"
+#include "game/ui/screen_framework/gui_screen.h"
+
+namespace Tarnwick {
+
+class ScreenSettings : public GUIScreen {
+public:
+    static constexpr const char* kSensitivityKey = "Sensivity";
+    static constexpr float kDefaultSensitivity = 0.7f;
+    static constexpr float kSliderOffset = 0.2f;  // stored value = slider value + this
+    static constexpr const char* kSavedText = "Game Saved";
+    static constexpr const char* kSaveFailedText = "Could not save the game";
+
+    eng::Ref<eng::Button> btnClose, btnMenu, btnSave;
+    eng::Ref<eng::Slider> sliderSens;
+    eng::Ref<eng::Button> btnTouchControls;
+    eng::Ref<eng::Text> txtTouchControls;  // the switch's caption
+    eng::Ref<eng::Text> txtSaveStatus;     // what the last Save did, until the screen closes
+
+    SettingsLinks links;
+    // Whether the touch controls show, read when the screen opens; set by the scene.
+    Vornholt::Delegate<bool()> touchControlsShown;
+
+    void Close();
+    void MenuGo();
+    // True when the game was saved.
+    bool Save();
+    void SetSlider();
+    void SliderSensChange(float sens);
+    void ToggleTouchControls();
+
+    void Start() override;
+    void OnShow() override;
+    void OnHide() override;
+
+private:
+    void Listen(const eng::Ref<eng::Button>& button, void (ScreenSettings::*action)());
+    void ShowTouchControlsState(bool shown);
+    void ShowStatus(std::string_view text);
+
+    bool m_TouchControlsShown = true;
+};
+
+}  // namespace Tarnwick
