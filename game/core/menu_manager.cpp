@@ -8,19 +8,14 @@
 #include "game/core/loader.h"
 #include "game/core/save_controller.h"
 #include "game/core/scene_names.h"
+#include "game/ui/screen_framework/listen_click.h"
 
 namespace Tarnwick {
 
 void MenuManager::Start() {
-    const auto listen = [this](const eng::Ref<eng::Button>& button, void (MenuManager::*action)()) {
-        if (!button) return;
-        button->OnClick().AddListener([self = eng::Ref<MenuManager>(this), action] {
-            if (self.Alive()) (self.Get()->*action)();
-        });
-    };
-    listen(btnStart, &MenuManager::PlayGame);
-    listen(btnContinue, &MenuManager::ContinueGame);
-    listen(btnPrivacy, &MenuManager::PrivacyBtn);
+    ListenClick(btnStart, *this, &MenuManager::PlayGame);
+    ListenClick(btnContinue, *this, &MenuManager::ContinueGame);
+    ListenClick(btnPrivacy, *this, &MenuManager::PrivacyBtn);
     if (panelBtns) panelBtns->SetAnchoredPosition({0.0f, 0.0f});
     if (btnContinue) btnContinue->SetInteractable(eng::Prefs::GetInt(SaveController::kHasSaveKey, 0) > 0);
     // Left from a paused game, the clock may still stand.

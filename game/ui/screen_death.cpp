@@ -2,21 +2,15 @@
 
 #include "engine/core/time.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/ui/screen_framework/listen_click.h"
 
 namespace Tarnwick {
 
 void ScreenDeath::Start() {
     if (panelBack) panelBack->SetAnchoredPositionY(endPanel);
-    Listen(btnMenu, &ScreenDeath::MenuGo);
-    Listen(btnRestart, &ScreenDeath::Restart);
-    Listen(btnContinue, &ScreenDeath::ContinueGame);
-}
-
-void ScreenDeath::Listen(const eng::Ref<eng::Button>& button, void (ScreenDeath::*action)()) {
-    if (!button) return;
-    button->OnClick().AddListener([self = eng::Ref<ScreenDeath>(this), action] {
-        if (self.Alive()) (self.Get()->*action)();
-    });
+    ListenClick(btnMenu, *this, &ScreenDeath::MenuGo);
+    ListenClick(btnRestart, *this, &ScreenDeath::Restart);
+    ListenClick(btnContinue, *this, &ScreenDeath::ContinueGame);
 }
 
 void ScreenDeath::OnShow() {

@@ -33,7 +33,6 @@ public:
     void OnShow() override;
 
 private:
-    void Listen(const eng::Ref<eng::Button>& button, void (ScreenDeath::*action)());
     void SlidePanel(float height, float seconds);
 
     eng::TweenHandle m_Slide;

@@ -2,29 +2,20 @@
 
 #include "engine/core/time.h"
 #include "engine/store/prefs.h"
+#include "game/ui/screen_framework/listen_click.h"
 
 namespace Tarnwick {
 
 void ScreenSettings::Start() {
-    Listen(btnClose, &ScreenSettings::Close);
-    Listen(btnMenu, &ScreenSettings::MenuGo);
-    if (eng::Button* save = btnSave.Get())
-        save->OnClick().AddListener([self = eng::Ref<ScreenSettings>(this)] {
-            if (self.Alive()) self->Save();
-        });
-    Listen(btnTouchControls, &ScreenSettings::ToggleTouchControls);
+    ListenClick(btnClose, *this, &ScreenSettings::Close);
+    ListenClick(btnMenu, *this, &ScreenSettings::MenuGo);
+    ListenClick(btnSave, *this, &ScreenSettings::Save);
+    ListenClick(btnTouchControls, *this, &ScreenSettings::ToggleTouchControls);
     if (eng::Slider* slider = sliderSens.Get())
         slider->OnValueChanged().AddListener([self = eng::Ref<ScreenSettings>(this)](float value) {
             if (self.Alive()) self->SliderSensChange(value);
         });
     SetSlider();
-}
-
-void ScreenSettings::Listen(const eng::Ref<eng::Button>& button, void (ScreenSettings::*action)()) {
-    if (!button) return;
-    button->OnClick().AddListener([self = eng::Ref<ScreenSettings>(this), action] {
-        if (self.Alive()) (self.Get()->*action)();
-    });
 }
 
 // Without notifying: a stored value outside the slider's range must not be

@@ -45,7 +45,6 @@ public:
     void OnHide() override;
 
 private:
-    void Listen(const eng::Ref<eng::Button>& button, void (ScreenSettings::*action)());
     void ShowTouchControlsState(bool shown);
     void ShowStatus(std::string_view text);
 

@@ -159,7 +159,7 @@ TEST_F(AppTest, HostileInputsGetAnAnswerNotAnAbort) {
         "vitals exp 3e38\nframes 1\nexpect /vitals/exp == 2147483647\n"
         "store set k\xff string v\xfe\nstate " +
         state.string() + "\nexpect /player/position/99999999999999999999 == 0\n");
-    GameRun run = RunGame("--headless --script " + script.string() + " " + DataDir());
+    GameRun run = RunGame("--headless --scene Game --script " + script.string() + " " + DataDir());
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("play.script:6: the state has no field /player/position/99999999999999999999"),
               std::string::npos)
@@ -183,10 +183,14 @@ TEST_F(AppTest, DamagedSavedDataIsToldToThePlayerOnScreen) {
 TEST_F(AppTest, SameSeedSameState) {
     fs::path a = dir / "a.json", b = dir / "b.json";
     ASSERT_EQ(
-        RunGame("--headless --scene Game --seed 42 --frames 120 --dump-state " + a.string() + " " + DataDir()).status, 0);
+        RunGame("--headless --scene Game --seed 42 --frames 120 --dump-state " + a.string() + " " + DataDir())
+            .status,
+        0);
     fs::remove_all(dir / "data");
     ASSERT_EQ(
-        RunGame("--headless --scene Game --seed 42 --frames 120 --dump-state " + b.string() + " " + DataDir()).status, 0);
+        RunGame("--headless --scene Game --seed 42 --frames 120 --dump-state " + b.string() + " " + DataDir())
+            .status,
+        0);
     EXPECT_EQ(ReadJson(a), ReadJson(b));
 }
 
