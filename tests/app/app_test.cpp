@@ -171,7 +171,8 @@ TEST_F(AppTest, DamagedSavedDataIsToldToThePlayerOnScreen) {
     fs::create_directories(dir / "data");
     { std::ofstream(dir / "data/store.sqlite3") << std::string(4096, 'x'); }
     const fs::path out = dir / "out.json";
-    GameRun run = RunGame("--headless --frames 30 --dump-state " + out.string() + " " + DataDir());
+    GameRun run =
+        RunGame("--headless --scene Game --frames 30 --dump-state " + out.string() + " " + DataDir());
     ASSERT_EQ(run.status, 0) << run.output;
     const nlohmann::json messages = ReadJson(out)["messages"];
     bool shown = false;
