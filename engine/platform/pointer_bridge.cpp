@@ -33,7 +33,8 @@ void PointerBridge::OnInput(const InputEvent& e) {
             if (m_MouseDown) m_Ui.FeedPointer(kMousePointer, PointerPhase::Move, m_MousePosition);
             break;
         case InputEventType::MouseButtonDown:
-            if (e.mouseButton == MouseButton::Left && !m_MouseDown) {
+            // A captured mouse turns the view; its hidden cursor presses nothing.
+            if (e.mouseButton == MouseButton::Left && !m_MouseDown && !m_Input.CursorLocked()) {
                 m_MouseDown = true;
                 m_Ui.FeedPointer(kMousePointer, PointerPhase::Down, m_MousePosition);
             }

@@ -2,7 +2,8 @@
 // Routes the mouse and fingers of the input stream to the UI's pointer
 // events: the mouse is one pointer, every finger another. Whatever feeds the
 // input system (SDL or a script) therefore presses UI buttons and drags the
-// on-screen sticks the same way.
+// on-screen sticks the same way. While the cursor is locked the mouse is not
+// a pointer: its buttons are the game's.
 #include <array>
 #include <cstdint>
 

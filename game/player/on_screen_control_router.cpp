@@ -28,6 +28,7 @@ void OnScreenControlRouter::Forward(Handler handler, const eng::PointerEventData
     control.pointerId = event.pointerId;
     control.position = event.position;
     control.delta = event.delta;
+    if (const eng::RectTransform* r = m_Rect.rect.Get()) control.controlSize = r->ScreenBounds().Size();
     m_Controls.clear();
     GetGameObject().GetComponents<eng::OnScreenControl>(m_Controls);
     for (eng::OnScreenControl* c : m_Controls)

@@ -10,7 +10,7 @@ using eng::InputActionType;
 using eng::InputControlType;
 using Tarnwick::ExpectedInputAction;
 
-constexpr std::array<ExpectedInputAction, 12> kActions = {{
+constexpr std::array<ExpectedInputAction, 13> kActions = {{
     {"move", InputActionType::Value, InputControlType::Vector2},
     {"Look", InputActionType::Value, InputControlType::Vector2},
     {"Scroll", InputActionType::Value, InputControlType::Vector2},
@@ -23,6 +23,7 @@ constexpr std::array<ExpectedInputAction, 12> kActions = {{
     {"UseHook", InputActionType::Button, InputControlType::Button},
     {"Jump", InputActionType::Button, InputControlType::Button},
     {"LockCursor", InputActionType::Button, InputControlType::Button},
+    {"LookStick", InputActionType::Value, InputControlType::Vector2},
 }};
 
 }  // namespace

@@ -24,6 +24,8 @@ public:
         eng::InputAction& UseHook() const { return Action("UseHook"); }
         eng::InputAction& Jump() const { return Action("Jump"); }
         eng::InputAction& LockCursor() const { return Action("LockCursor"); }
+        // A rate, not a movement: look per second at full deflection.
+        eng::InputAction& LookStick() const { return Action("LookStick"); }
 
     private:
         friend class PlayerInput;

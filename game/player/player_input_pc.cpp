@@ -16,16 +16,19 @@ constexpr float kScrollDivisor = 1000.0f;
 void PlayerInput_PC::Awake() {
     playerInput = std::make_unique<::PlayerInput>();
     const auto& gameplay = playerInput->gameplay;
-    gameplay.Interact().performed.Add([this](const eng::InputActionContext&) { InteractItem(true); });
+    gameplay.Interact().performed.Add([this](const eng::InputActionContext&) {
+        if (HandsFree()) InteractItem(true);
+    });
     gameplay.Interact().canceled.Add([this](const eng::InputActionContext&) {
         if (Vornholt::Player* p = Player()) p->Interact.Set(false);
     });
     gameplay.UseEquipment().started.Add([](const eng::InputActionContext&) {});
-    gameplay.UseEquipment().performed.Add([this](const eng::InputActionContext&) { isFire = true; });
+    // A press over an open panel (a click on its close button) does not fire.
+    gameplay.UseEquipment().performed.Add([this](const eng::InputActionContext&) { isFire = HandsFree(); });
     gameplay.UseEquipment().canceled.Add([this](const eng::InputActionContext&) { isFire = false; });
     gameplay.Drop().performed.Add([](const eng::InputActionContext&) {});
     gameplay.aim().performed.Add([this](const eng::InputActionContext&) {
-        if (Vornholt::Player* p = Player()) p->Aim.TryStart(false);
+        if (Vornholt::Player* p = Player(); p && HandsFree()) p->Aim.TryStart(false);
     });
     gameplay.aim().canceled.Add([this](const eng::InputActionContext&) {
         if (Vornholt::Player* p = Player()) p->Aim.ForceStop();
@@ -41,10 +44,11 @@ void PlayerInput_PC::OnEnable() {
     reload = &gameplay.Reload();
     useHook = &gameplay.UseHook();
     lockCursor = &gameplay.LockCursor();
+    lookStick = &gameplay.LookStick();
 
     using Context = eng::InputActionContext;
     m_EnabledHandlers[0] = {useHook, useHook->performed.Add([this](const Context&) {
-                                if (links.selectWeapon) links.selectWeapon();
+                                if (HandsFree() && links.selectWeapon) links.selectWeapon();
                             })};
     m_EnabledHandlers[1] = {lockCursor,
                             lockCursor->performed.Add([this](const Context&) { isViewLock = !isViewLock; })};
@@ -53,10 +57,11 @@ void PlayerInput_PC::OnEnable() {
                                     p->ScrollValue.Set(c.ReadValue<glm::vec2>().y / kScrollDivisor);
                             })};
     m_EnabledHandlers[3] = {reload, reload->performed.Add([this](const Context&) {
-                                if (Vornholt::Player* p = Player()) p->Reload.TryStart(false);
+                                if (Vornholt::Player* p = Player(); p && HandsFree())
+                                    p->Reload.TryStart(false);
                             })};
     m_EnabledHandlers[4] = {jump, jump->performed.Add([this](const Context&) {
-                                if (Vornholt::Player* p = Player()) p->Jump.TryStart(false);
+                                if (Vornholt::Player* p = Player(); p && HandsFree()) p->Jump.TryStart(false);
                             })};
     m_Input = eng::InputSystem::Current();
     gameplay.Enable();
@@ -79,7 +84,7 @@ void PlayerInput_PC::Start() {
 void PlayerInput_PC::Update() {
     Vornholt::Player* p = Player();
     if (!p) return;
-    if (isViewLock || !IsGameRunning()) {
+    if (isViewLock || !HandsFree()) {
         p->MoveInput.Set(glm::vec2(0.0f));
         p->LookInput.Set(glm::vec2(0.0f));
         UpdateCursorLock(false);
@@ -94,7 +99,9 @@ void PlayerInput_PC::Update() {
         UpdBoat();
     else
         p->MoveInput.Set(direction);
-    p->LookInput.Set(look->ReadValue<glm::vec2>());
+    // The mouse gives a movement per frame, the right stick a rate.
+    p->LookInput.Set(look->ReadValue<glm::vec2>() +
+                     lookStick->ReadValue<glm::vec2>() * eng::Time::DeltaTime());
 
     timerUse += eng::Time::DeltaTime();
     if (isFire) {

@@ -2,7 +2,9 @@
 // Turns the player's actions into the player entity's channels: movement and
 // look every frame, use while the use button is held, and the one-shot
 // actions (jump, reload, aim, interact, hook, scroll, view lock) from their
-// phases. While boarded, the movement stick steers the boat instead.
+// phases. While boarded, the movement stick steers the boat instead. While a
+// panel that takes the fingers is open (the backpack), the player stands
+// still: no movement, look or hand action, and the mouse is free.
 #include <memory>
 
 #include "engine/input/input_action.h"
@@ -29,6 +31,7 @@ public:
     eng::InputAction* reload = nullptr;
     eng::InputAction* useHook = nullptr;
     eng::InputAction* lockCursor = nullptr;
+    eng::InputAction* lookStick = nullptr;  // the gamepad's right stick, a turn rate
 
     float durationUse = 0.0f;  // minimum seconds between two uses while fire is held (scene)
     float timerUse = 0.0f;     // seconds since the last use
@@ -53,6 +56,9 @@ public:
 
 private:
     bool IsGameRunning() const { return !links.isGameRunning || links.isGameRunning(); }
+    bool IsPanelOpen() const { return links.isPanelOpen && links.isPanelOpen(); }
+    // The player's own actions count only in play, not over an open panel.
+    bool HandsFree() const { return IsGameRunning() && !IsPanelOpen(); }
     void UpdateCursorLock(bool locked);
 
     struct Subscription {

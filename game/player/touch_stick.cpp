@@ -3,7 +3,9 @@
 #include "game/player/look_sensitivity.h"
 
 void TouchStick::OnDrag(const eng::ControlPointerEvent& event) {
-    newPos = event.delta * _sensivity;
+    // Both axes by the width, so a diagonal swipe keeps its direction.
+    const float width = event.controlSize.x;
+    newPos = width > 0.0f ? event.delta / width * lookPerSwipe * _sensivity : glm::vec2(0.0f);
     SendValueToControl(newPos);
 }
 

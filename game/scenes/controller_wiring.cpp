@@ -1,9 +1,9 @@
 #include "game/scenes/controller_wiring.h"
 
 #include "engine/core/world.h"
-#include "game/core/game_controller.h"
 #include "game/core/common/particle_controller.h"
 #include "game/core/common/sound_manager.h"
+#include "game/core/game_controller.h"
 #include "game/core/loader.h"
 #include "game/core/save_controller.h"
 #include "game/inventory/inventory_controller.h"
@@ -22,8 +22,8 @@
 #include "game/ui/gui_controller.h"
 #include "game/ui/msg_controller.h"
 #include "game/ui/screen_death.h"
-#include "game/ui/screen_gameplay.h"
 #include "game/ui/screen_framework/screens_controller.h"
+#include "game/ui/screen_gameplay.h"
 #include "game/ui/screen_settings.h"
 #include "game/ui/touch_controls_setting.h"
 
@@ -106,6 +106,8 @@ void WireGameController(eng::World& world) {
         crosshair->playerVelocity = {gc->playerMove, &Vornholt::PlayerMovement::Velocity};
     if (Vornholt::PlayerInput_PC* input = gc->playerInput) {
         input->links.isGameRunning = {gc, &GameController::IsGameRunning};
+        if (ScreensController* screens = Find<ScreensController>(world))
+            input->links.isPanelOpen = {screens, &ScreensController::IsPlayerStopped};
         input->links.selectWeapon = {gc, &GameController::SelectWeapon};
         input->links.takeItem = {gc, &GameController::TakeItem};
         input->links.interactBtn = {gc, &GameController::InteractBtn};

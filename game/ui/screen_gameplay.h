@@ -22,6 +22,8 @@ public:
 
     GameplayLinks links;
 
+    ScreenGameplay() { stopsPlayer = false; }
+
     eng::Button* BtnTake() const { return btnTake.Get(); }
     eng::Button* BtnInteract() const { return btnInteract.Get(); }
 

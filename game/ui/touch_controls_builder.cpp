@@ -15,6 +15,10 @@ const glm::vec2 kStickCentre{270.0f, 270.0f};
 constexpr float kStickBaseSize = 300.0f;
 constexpr float kStickKnobSize = 150.0f;
 constexpr float kLookPadLeft = 0.42f;  // fraction of the screen width where the pad begins
+// The pad writes mouse movement: with the look action's mouse scale (0.04) and
+// the camera's sensitivity on the deck (5), 0.2 degrees a pixel. A swipe
+// across the pad is then a half turn at the default sensitivity 0.7.
+constexpr float kLookPerSwipe = 180.0f / (0.04f * 5.0f * 0.7f);
 }  // namespace
 
 TouchControls BuildTouchControls(eng::World& world, eng::Transform& parent) {
@@ -29,6 +33,7 @@ TouchControls BuildTouchControls(eng::World& world, eng::Transform& parent) {
     pad->AddComponent<eng::Image>()->SetColor({1.0f, 1.0f, 1.0f, 0.0f});  // invisible, still touchable
     out.lookPad = pad->AddComponent<TouchStick>();
     out.lookPad->SetControlPathInternal("<Mouse>/delta");
+    out.lookPad->lookPerSwipe = kLookPerSwipe;
     pad->AddComponent<OnScreenControlRouter>();
 
     eng::GameObject* base = world.CreateObject("stickBase", &parent);

@@ -16,9 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-tarnwick_test::GameRun RunScript(const fs::path& script, const fs::path& dir) {
-    return tarnwick_test::RunGame("--headless --scene Game --script " + script.string() + " --data-dir " +
-                                  (dir / "data").string() + " --dump-state " + (dir / "end.json").string());
+tarnwick_test::GameRun RunScript(const fs::path& script, const fs::path& dir,
+                                 const std::string& size = "1280x720") {
+    return tarnwick_test::RunGame("--headless --scene Game --size " + size + " --script " + script.string() +
+                                  " --data-dir " + (dir / "data").string() + " --dump-state " +
+                                  (dir / "end.json").string());
 }
 
 TEST(PlayerScriptTest, SwimDiveAndClimbBackAboard) {
@@ -39,15 +41,20 @@ TEST(PlayerScriptTest, SwimDiveAndClimbBackAboard) {
 }
 
 // Each script checks its own steps on the state dump and fails with its line.
-class PlayLoopTest : public ::testing::TestWithParam<const char*> {};
+struct PlayLoop {
+    const char* script;
+    const char* size = "1280x720";
+};
+
+class PlayLoopTest : public ::testing::TestWithParam<PlayLoop> {};
 
 TEST_P(PlayLoopTest, RunsToItsEnd) {
-    const std::string name = GetParam();
+    const std::string name = GetParam().script;
     const fs::path dir = fs::temp_directory_path() / ("tarnwick-" + name + "-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const tarnwick_test::GameRun run =
-        RunScript(fs::path(TARNWICK_TEST_DATA) / "scripts" / (name + ".script"), dir);
+        RunScript(fs::path(TARNWICK_TEST_DATA) / "scripts" / (name + ".script"), dir, GetParam().size);
     EXPECT_EQ(run.status, 0) << name << "\n" << run.output;
     fs::remove_all(dir);
 }
@@ -55,15 +62,20 @@ TEST_P(PlayLoopTest, RunsToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(
     Scripts, PlayLoopTest,
     ::testing::Values(
-        "touch_stick_and_buttons",  // the stick walks, the look pad turns, named buttons open and close the
-                                    // backpack
-        "hook_a_barrel",            // the hook reels in a barrel: items in the cells, item messages
-        "collect_by_hand",         // a floating plank taken by hand, a falling bag taken with the take button
-        "fill_the_inventory",      // "Inventory is Full" and the rest dropped as a bag
-        "teleported_under_water",  // the water state follows the player, however he got there
-        "death_and_restart",       // the death screen: restart, continue, back to the menu
-        "settings_and_save",       // the paused settings screen: slider, touch-controls switch, Save
-        "menu_and_loader"),        // the menu's buttons and the loader's fade and progress, both ways
-    [](const auto& info) { return std::string(info.param); });
+        // the stick walks, the look pad turns, named buttons open and close the backpack
+        PlayLoop{"touch_stick_and_buttons"},
+        PlayLoop{"hook_a_barrel"},  // the hook reels in a barrel: items in the cells, item messages
+        PlayLoop{
+            "collect_by_hand"},  // a floating plank taken by hand, a falling bag taken with the take button
+        PlayLoop{"fill_the_inventory"},         // "Inventory is Full" and the rest dropped as a bag
+        PlayLoop{"teleported_under_water"},     // the water state follows the player, however he got there
+        PlayLoop{"backpack_stops_the_player"},  // keys, mouse and drags do nothing while the backpack is open
+        PlayLoop{"death_and_restart"},          // the death screen: restart, continue, back to the menu
+        PlayLoop{"settings_and_save"},  // the paused settings screen: slider, touch-controls switch, Save
+        PlayLoop{"menu_and_loader"},    // the menu's buttons and the loader's fade and progress, both ways
+        // a half turn per swipe across the look pad on a small and a large screen
+        PlayLoop{"swipe_across_the_look_pad_1280x720", "1280x720"},
+        PlayLoop{"swipe_across_the_look_pad_2400x1080", "2400x1080"}),
+    [](const auto& info) { return std::string(info.param.script); });
 
 }  // namespace

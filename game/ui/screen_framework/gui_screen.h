@@ -21,6 +21,9 @@ public:
     bool isCanvas = false;
     bool showed = false;
     IGuiListener* gameListener = nullptr;
+    // While shown, the panel has the fingers and the mouse: the player stands
+    // still. The gameplay screen, drawn under play, clears it.
+    bool stopsPlayer = true;
 
     ::ScreenLayer ScreenLayer() const { return guiLayer; }
     int32_t OffsetZ() const { return offsetZ; }

@@ -35,6 +35,12 @@ GUIScreen* ScreensController::FoundScreen(std::type_index typeScreen) {
     return nullptr;
 }
 
+bool ScreensController::IsPlayerStopped() const {
+    for (const eng::Ref<GUIScreen>& screen : screens)
+        if (const GUIScreen* s = screen.Get(); s && s->showed && s->stopsPlayer) return true;
+    return false;
+}
+
 void ScreensController::ShowScreen(GUIScreen* screen, bool hideAll) {
     if (!screen) return;
     if (hideAll) {

@@ -36,6 +36,9 @@ public:
     }
     GUIScreen* FoundScreen(std::type_index typeScreen);
 
+    // A shown screen stops the player (see GUIScreen::stopsPlayer).
+    bool IsPlayerStopped() const;
+
     template <class T>
     void ShowScreen(bool hideAll) {
         if (GUIScreen* screen = FoundScreen<T>()) ShowScreen(screen, hideAll);

@@ -77,6 +77,7 @@ TEST_F(OnScreenControlRouterTest, AFingerOnTheStickMovesThePlayerWhileAnotherIsO
 TEST_F(OnScreenControlRouterTest, DraggingTheLookPadTurnsTheViewOnce) {
     TouchStick* pad = MakeControl<TouchStick>("LookPad", {1500, 500}, 600, "<Mouse>/delta");
     pad->SetSensivity(1.0f, true);
+    pad->lookPerSwipe = 600.0f;  // a pixel of the 600-pixel pad reads as a pixel of mouse
     Frame();
     std::vector<glm::vec2> looks;
     struct LookLog {
@@ -90,8 +91,8 @@ TEST_F(OnScreenControlRouterTest, DraggingTheLookPadTurnsTheViewOnce) {
     Pointer(1, eng::PointerPhase::Move, {1510, 490});
     Frames(3);
     ASSERT_EQ(looks.size(), 2u);  // the drag, then still again
-    EXPECT_NEAR(looks[0].x, 3.0f, 1e-5f);
-    EXPECT_NEAR(looks[0].y, -3.0f, 1e-5f);
+    EXPECT_NEAR(looks[0].x, 0.4f, 1e-5f);
+    EXPECT_NEAR(looks[0].y, -0.4f, 1e-5f);
     EXPECT_EQ(looks[1], glm::vec2(0));
 }
 

@@ -28,11 +28,13 @@ public:
     }
 };
 
-eng::ControlPointerEvent Pointer(int id, glm::vec2 position, glm::vec2 delta = {}) {
+eng::ControlPointerEvent Pointer(int id, glm::vec2 position, glm::vec2 delta = {},
+                                 glm::vec2 controlSize = {}) {
     eng::ControlPointerEvent e;
     e.pointerId = id;
     e.position = position;
     e.delta = delta;
+    e.controlSize = controlSize;
     return e;
 }
 
@@ -47,25 +49,35 @@ protected:
     void TearDown() override { eng::Prefs::DeleteKey(kSensivityKey); }
 };
 
-TEST_F(OnScreenControlsTest, TheLookPadTurnsTheViewThroughTheLookAction) {
+// A swipe across the pad turns as far on a small phone as on a large tablet:
+// the pad measures the drag by its own width, not in pixels.
+TEST_F(OnScreenControlsTest, ASwipeAcrossThePadLooksAsFarWhateverItsWidthInPixels) {
     TouchStick* pad = AddControl<TouchStick>("LookPad", "<Mouse>/delta");
     pad->SetSensivity(0.5f, true);
-    pad->OnPointerDown(Pointer(1, {900, 300}));
-    pad->OnDrag(Pointer(1, {920, 290}, {20, -10}));
-    EXPECT_EQ(pad->newPos, glm::vec2(10, -5));
-    Frame();
-    // 0.3 from the look action's processor.
-    EXPECT_NEAR(player->LookInput.Get().x, 3.0f, 1e-5f);
-    EXPECT_NEAR(player->LookInput.Get().y, -1.5f, 1e-5f);
-    Frame();  // no drag this frame: no look
-    EXPECT_EQ(player->LookInput.Get(), glm::vec2(0));
+    pad->lookPerSwipe = 100.0f;
+    for (float width : {626.0f, 742.0f, 1392.0f}) {
+        glm::vec2 looked{0.0f};
+        pad->OnPointerDown(Pointer(1, {0, 300}, {}, {width, 500}));
+        for (int step = 1; step <= 4; ++step) {
+            pad->OnDrag(Pointer(1, {width * step / 4, 300}, {width / 4, -width / 40}, {width, 500}));
+            Frame();
+            looked += player->LookInput.Get();
+        }
+        pad->OnPointerUp(Pointer(1, {width, 300}));
+        Frame();
+        // 100 at sensitivity 0.5, times 0.04 from the look action's processor.
+        EXPECT_NEAR(looked.x, 2.0f, 1e-4f) << width;
+        EXPECT_NEAR(looked.y, -0.2f, 1e-4f) << width << ": both axes by the width";
+        EXPECT_EQ(player->LookInput.Get(), glm::vec2(0)) << "no drag this frame: no look";
+    }
 }
 
 TEST_F(OnScreenControlsTest, TheLookPadLetsGoUnlessItKeepsItsInertia) {
     for (bool inertia : {false, true}) {
         TouchStick* pad = AddControl<TouchStick>("LookPad", "<Mouse>/delta");
         pad->PreserveInertia = inertia;
-        pad->OnDrag(Pointer(1, {0, 0}, {10, 10}));
+        pad->lookPerSwipe = 100.0f;
+        pad->OnDrag(Pointer(1, {0, 0}, {10, 10}, {100, 100}));
         pad->OnPointerUp(Pointer(1, {0, 0}));
         EXPECT_EQ(pad->LastSentValue(), glm::vec2(0)) << inertia;
         EXPECT_EQ(pad->newPos, inertia ? glm::vec2(2, 2) : glm::vec2(0)) << inertia;

@@ -47,11 +47,120 @@ TEST_F(PlayerInputTest, MovementIsAlwaysFullLengthWhateverTheInput) {
 }
 
 TEST_F(PlayerInputTest, LookIsTheScaledMouseDelta) {
-    FeedFrame({InputEvent::MouseMove({0, 0}, {10, -20})});
-    EXPECT_NEAR(player->LookInput.Get().x, 3.0f, 1e-5f);
-    EXPECT_NEAR(player->LookInput.Get().y, -6.0f, 1e-5f);
+    FeedFrame({InputEvent::MouseMove({0, 0}, {100, -50})});
+    EXPECT_NEAR(player->LookInput.Get().x, 4.0f, 1e-5f);
+    EXPECT_NEAR(player->LookInput.Get().y, -2.0f, 1e-5f);
     Frame();
     EXPECT_EQ(player->LookInput.Get(), glm::vec2(0));
+}
+
+// The right stick is a turn rate: a second held turns as far at any frame rate.
+TEST_F(PlayerInputTest, TheRightStickTurnsByTheSecondNotByTheFrame) {
+    const auto lookedInASecond = [&](double frame) {
+        glm::vec2 looked{0.0f};
+        for (int i = 0; i < static_cast<int>(1.0 / frame + 0.5); ++i) {
+            world.Tick(frame);
+            looked += player->LookInput.Get();
+        }
+        return looked;
+    };
+    FeedFrame({InputEvent::GamepadAdded(1), InputEvent::GamepadAxisMotion(1, GamepadAxis::RightX, 1.0f)});
+    for (double frame : {1.0 / 8.0, 1.0 / 32.0}) {
+        const glm::vec2 looked = lookedInASecond(frame);
+        EXPECT_NEAR(looked.x, 30.0f, 1e-3f) << frame;
+        EXPECT_NEAR(looked.y, 0.0f, 1e-3f) << frame;
+    }
+    FeedFrame({InputEvent::GamepadAxisMotion(1, GamepadAxis::RightX, 0.0f),
+               InputEvent::GamepadAxisMotion(1, GamepadAxis::RightY, -1.0f)});
+    EXPECT_NEAR(lookedInASecond(1.0 / 8.0).y, -20.0f, 1e-3f) << "pitch turns slower than yaw";
+}
+
+// Every control the README promises reaches the game, on desktop and pad.
+TEST_F(PlayerInputTest, EveryDocumentedControlReachesTheGame) {
+    using eng::MouseButton;
+    struct Effect {
+        int jumps = 0, hooks = 0, takes = 0, uses = 0, aims = 0;
+        bool looks = false;
+    };
+    const struct {
+        const char* what;
+        std::vector<InputEvent> press, release;
+        Effect effect;
+    } cases[] = {
+        {"space", {InputEvent::KeyDown(Key::Space)}, {InputEvent::KeyUp(Key::Space)}, {.jumps = 1}},
+        {"pad west",
+         {InputEvent::GamepadButtonDown(1, GamepadButton::West)},
+         {InputEvent::GamepadButtonUp(1, GamepadButton::West)},
+         {.jumps = 1}},
+        {"q", {InputEvent::KeyDown(Key::Q)}, {InputEvent::KeyUp(Key::Q)}, {.hooks = 1}},
+        {"pad north",
+         {InputEvent::GamepadButtonDown(1, GamepadButton::North)},
+         {InputEvent::GamepadButtonUp(1, GamepadButton::North)},
+         {.hooks = 1}},
+        {"e", {InputEvent::KeyDown(Key::E)}, {InputEvent::KeyUp(Key::E)}, {.takes = 1}},
+        {"left mouse",
+         {InputEvent::MouseButtonDown(MouseButton::Left)},
+         {InputEvent::MouseButtonUp(MouseButton::Left)},
+         {.uses = 1}},
+        {"pad south",
+         {InputEvent::GamepadButtonDown(1, GamepadButton::South)},
+         {InputEvent::GamepadButtonUp(1, GamepadButton::South)},
+         {.uses = 1}},
+        {"right mouse",
+         {InputEvent::MouseButtonDown(MouseButton::Right)},
+         {InputEvent::MouseButtonUp(MouseButton::Right)},
+         {.aims = 1}},
+        {"right stick",
+         {InputEvent::GamepadAxisMotion(1, GamepadAxis::RightX, 1.0f)},
+         {InputEvent::GamepadAxisMotion(1, GamepadAxis::RightX, 0.0f)},
+         {.looks = true}},
+    };
+    FeedFrame({InputEvent::GamepadAdded(1)});
+    for (const auto& c : cases) {
+        player->Jump.ForceStop();  // nothing lands or stops aiming here
+        player->Aim.ForceStop();
+        const Effect before{approvals.jumpAsked, game.selectWeapon, game.takeItem,
+                            static_cast<int>(approvals.uses.size()), approvals.aimAsked};
+        Frames(4);  // past the last use's duration
+        for (const InputEvent& e : c.press) Feed(e);
+        Frame();
+        const bool looked = player->LookInput.Get() != glm::vec2(0);
+        for (const InputEvent& e : c.release) Feed(e);
+        Frame();
+        EXPECT_EQ(approvals.jumpAsked - before.jumps, c.effect.jumps) << c.what;
+        EXPECT_EQ(game.selectWeapon - before.hooks, c.effect.hooks) << c.what;
+        EXPECT_EQ(game.takeItem - before.takes, c.effect.takes) << c.what;
+        EXPECT_EQ(static_cast<int>(approvals.uses.size()) - before.uses, c.effect.uses) << c.what;
+        EXPECT_EQ(approvals.aimAsked - before.aims, c.effect.aims) << c.what;
+        EXPECT_EQ(looked, c.effect.looks) << c.what;
+    }
+}
+
+// The backpack takes the fingers and the mouse: the player stands still,
+// whatever is pressed, and the cursor is free to drag items.
+TEST_F(PlayerInputTest, WhileAPanelIsOpenThePlayerStandsStill) {
+    game.panelOpen = true;
+    FeedFrame({InputEvent::GamepadAdded(1), InputEvent::KeyDown(Key::W), InputEvent::KeyDown(Key::Space),
+               InputEvent::KeyDown(Key::Q), InputEvent::KeyDown(Key::E),
+               InputEvent::MouseButtonDown(eng::MouseButton::Left),
+               InputEvent::MouseButtonDown(eng::MouseButton::Right),
+               InputEvent::MouseMove({0, 0}, {200, -300}),
+               InputEvent::GamepadAxisMotion(1, GamepadAxis::RightX, 1.0f)});
+    Frame();
+    EXPECT_EQ(player->MoveInput.Get(), glm::vec2(0));
+    EXPECT_EQ(player->LookInput.Get(), glm::vec2(0));
+    EXPECT_EQ(approvals.jumpAsked, 0);
+    EXPECT_EQ(approvals.aimAsked, 0);
+    EXPECT_TRUE(approvals.uses.empty());
+    EXPECT_EQ(game.selectWeapon + game.takeItem + game.interactBtn, 0);
+    EXPECT_FALSE(input.CursorLocked());
+
+    game.panelOpen = false;  // closed: held keys walk again, the click does not fire
+    Frame();
+    EXPECT_EQ(player->MoveInput.Get(), glm::vec2(0, 1));
+    EXPECT_NE(player->LookInput.Get(), glm::vec2(0)) << "the right stick is still held";
+    EXPECT_TRUE(approvals.uses.empty());
+    EXPECT_TRUE(input.CursorLocked());
 }
 
 TEST_F(PlayerInputTest, OutsideTheGameMoveAndLookAreZeroAndNothingIsUsed) {

@@ -16,10 +16,12 @@ namespace Tarnwick::player_test {
 // Stands in for the game controller and the boat.
 struct FakeGame {
     bool running = true;
+    bool panelOpen = false;
     int selectWeapon = 0, takeItem = 0, interactBtn = 0;
     std::vector<glm::vec2> steer;
 
     bool IsRunning() { return running; }
+    bool IsPanelOpen() { return panelOpen; }
     void SelectWeapon() { ++selectWeapon; }
     void TakeItem() { ++takeItem; }
     void InteractBtn() { ++interactBtn; }
@@ -28,6 +30,7 @@ struct FakeGame {
     Vornholt::PlayerInputLinks Links() {
         Vornholt::PlayerInputLinks links;
         links.isGameRunning = {this, &FakeGame::IsRunning};
+        links.isPanelOpen = {this, &FakeGame::IsPanelOpen};
         links.selectWeapon = {this, &FakeGame::SelectWeapon};
         links.takeItem = {this, &FakeGame::TakeItem};
         links.interactBtn = {this, &FakeGame::InteractBtn};

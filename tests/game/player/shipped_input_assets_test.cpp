@@ -105,7 +105,7 @@ TEST_F(ShippedInputAssetsTest, PlayerInputHoldsTheGameplayMap) {
              InputActionType::Value,
              InputControlType::Vector2,
              {"<Mouse>/delta"},
-             "ScaleVector2(x=0.3,y=0.3)",
+             "ScaleVector2(x=0.04,y=0.04)",
              ""},
             {"Scroll", InputActionType::Value, InputControlType::Vector2, {"<Mouse>/scroll"}, "", ""},
             {"aim", InputActionType::Button, InputControlType::Button, {"<Mouse>/rightButton"}, "", ""},
@@ -116,10 +116,15 @@ TEST_F(ShippedInputAssetsTest, PlayerInputHoldsTheGameplayMap) {
             {"UseEquipment",
              InputActionType::Button,
              InputControlType::Button,
-             {"<Gamepad>/buttonSouth"},
+             {"<Gamepad>/buttonSouth", "<Mouse>/leftButton"},
              "",
              ""},
-            {"UseHook", InputActionType::Button, InputControlType::Button, {"<Gamepad>/buttonNorth"}, "", ""},
+            {"UseHook",
+             InputActionType::Button,
+             InputControlType::Button,
+             {"<Gamepad>/buttonNorth", "<Keyboard>/q"},
+             "",
+             ""},
             {"Jump",
              InputActionType::Button,
              InputControlType::Button,
@@ -127,12 +132,18 @@ TEST_F(ShippedInputAssetsTest, PlayerInputHoldsTheGameplayMap) {
              "",
              ""},
             {"LockCursor", InputActionType::Button, InputControlType::Button, {"<Keyboard>/escape"}, "", ""},
+            {"LookStick",
+             InputActionType::Value,
+             InputControlType::Vector2,
+             {"<Gamepad>/rightStick"},
+             "ScaleVector2(x=30,y=20)",
+             ""},
         });
     // Every accessor reaches its own action.
     const auto& g = input.gameplay;
-    const eng::InputAction* accessors[] = {&g.move(),         &g.Look(),    &g.Scroll(), &g.aim(),
-                                           &g.Interact(),     &g.Run(),     &g.Reload(), &g.Drop(),
-                                           &g.UseEquipment(), &g.UseHook(), &g.Jump(),   &g.LockCursor()};
+    const eng::InputAction* accessors[] = {
+        &g.move(), &g.Look(),         &g.Scroll(),  &g.aim(),  &g.Interact(),   &g.Run(),      &g.Reload(),
+        &g.Drop(), &g.UseEquipment(), &g.UseHook(), &g.Jump(), &g.LockCursor(), &g.LookStick()};
     for (size_t i = 0; i < std::size(accessors); ++i) EXPECT_EQ(accessors[i], g.Get().Actions()[i].get());
     EXPECT_TRUE(log.sink.Entries().empty()) << log.sink.Entries().front().line;
 }
