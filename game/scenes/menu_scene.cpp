@@ -10,11 +10,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/common/sound_bank.h"
 #include "game/core/dolly_zoom.h"
 #include "game/core/menu_manager.h"
 #include "game/core/raft_menu.h"
 #include "game/core/scene_names.h"
-#include "game/core/common/sound_bank.h"
 #include "game/scenes/loader_builder.h"
 #include "game/scenes/sea_and_sky_builder.h"
 #include "game/scenes/starting_raft_builder.h"
@@ -65,7 +65,9 @@ DollyZoom& BuildMenuCamera(eng::World& world, eng::Transform& raft) {
     eng::GameObject* go = world.CreateObject("MenuCamera");
     go->SetTag("MainCamera");
     go->GetTransform().SetPosition({-2.6f, 2.1f, -6.4f});
-    go->GetTransform().SetRotation(eng::LookRotation(raft.Position() - go->GetTransform().Position()));
+    // Aimed left of the raft, so the raft rocks on the right and the buttons have open sea.
+    const vec3 aim = raft.Position() + vec3(2.4f, 0.2f, 0.0f);
+    go->GetTransform().SetRotation(eng::LookRotation(aim - go->GetTransform().Position()));
     eng::Camera* camera = go->AddComponent<eng::Camera>();
     camera->SetFieldOfView(38.0f);
     camera->SetFarClipPlane(600.0f);

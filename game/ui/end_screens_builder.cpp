@@ -49,7 +49,7 @@ ScreenDeath& BuildDeathScreen(PanelMaker& make, eng::Transform& uiRoot) {
     eng::Transform& p = panel.GetTransform();
     Title(make, p, "txtDeathTitle", "You Died", -36.0f);
     make.Label(make.Rect(p, "txtDeathHint", kTop, kTop, vec2(0.0f, -130.0f), vec2(900.0f, 60.0f)),
-               "Continue keeps your backpack. Restart begins again with nothing.", 34.0f);
+               "Continue keeps your items. Restart starts over.", 34.0f);
     const vec2 size{kWideButton, style::kButtonHeight};
     screen->btnContinue =
         &make.TextButton(p, "btnContinue", "Continue", kTop, vec2(0.0f, -290.0f), size, style::kButtonGood);
