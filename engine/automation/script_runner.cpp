@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +13,12 @@ namespace eng {
 ScriptRunner::ScriptRunner(Console& console, const StateDump& dump) : m_Console(console), m_Dump(dump) {}
 
 bool ScriptRunner::LoadFile(const std::string& path, std::string& error) {
+    // A directory opens like a file and reads as nothing: the run would play nothing and pass.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "cannot read script \"" + path + "\": it is a directory";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read script \"" + path + "\"";
@@ -19,6 +26,10 @@ bool ScriptRunner::LoadFile(const std::string& path, std::string& error) {
     }
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read script \"" + path + "\"";
+        return false;
+    }
     LoadText(text.str(), path);
     return true;
 }

@@ -3,14 +3,21 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace eng {
 
 namespace {
+// Set and not "0": TARNWICK_QUIET=0 asks for the full log.
+bool QuietRequested() {
+    const char* v = std::getenv("TARNWICK_QUIET");
+    return v && *v && std::strcmp(v, "0") != 0;
+}
+
 struct LogState {
     std::mutex mutex;
     std::vector<LogSink*> sinks;
-    LogLevel level = std::getenv("TARNWICK_QUIET") ? LogLevel::Warning : LogLevel::Info;
+    LogLevel level = QuietRequested() ? LogLevel::Warning : LogLevel::Info;
     bool console = true;
 };
 LogState& State() {

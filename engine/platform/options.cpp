@@ -99,6 +99,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
+    if (o.headless && !o.screenshot.empty()) {
+        error = "--screenshot needs a window; it cannot go with --headless";
+        return std::nullopt;
+    }
     return o;
 }
 
@@ -121,7 +125,8 @@ Options:
                        (see docs/automation.md); exits when it ends
   --frames N           exit after N frames
   --dump-state FILE    write the JSON state dump to FILE at exit
-  --screenshot FILE    windowed: save a PNG of the last frame to FILE at exit
+  --screenshot FILE    save a PNG of the last frame to FILE at exit (needs a
+                       window, so not with --headless)
   --size WxH           window size, default 1280x720
   --fullscreen         start in fullscreen (F11 toggles)
 

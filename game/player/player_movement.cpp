@@ -119,7 +119,9 @@ void PlayerMovement::Update() {
     if (timeToLadder >= 0.0f) timeToLadder -= dt;
 
     glm::vec3 motion;
-    if (!NearLadders.empty() && timeToLadder < 0.0f && isWater) {
+    // A sea ladder takes a swimmer and goes on carrying him once he is out
+    // of the water; someone walking or falling past it is not taken.
+    if (!NearLadders.empty() && timeToLadder < 0.0f && (isWater || isLadder)) {
         motion = ClimbMotion(dt);
         if (root.Position().y > kOutOfWaterHeight) {
             isWater = false;

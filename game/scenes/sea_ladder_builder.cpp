@@ -19,22 +19,13 @@ namespace {
 // In the ladder's frame: +X away from the raft, y the world height.
 constexpr glm::vec3 kMeshOffset{0.05f, -1.25f, 0.0f};
 constexpr float kTriggerWidth = 1.6f;
-// A climb goes straight up, so the sea part reaches only a hand's width out:
+// A climb goes straight up, so the trigger reaches only a hand's width out:
 // the swimmer takes hold at the raft's side, close enough to step onto the
-// deck when the climb ends. It reaches the surface, so the climber is still
-// inside when it leaves the water.
+// deck when the climb ends above it.
 constexpr float kSeaTriggerInner = -0.15f;
 constexpr float kSeaTriggerOuter = 0.2f;
 constexpr float kSeaTriggerBottom = -3.0f;
-constexpr float kSeaTriggerTop = 0.0f;
-// The platform part overlaps the sea part, so the climb goes on when the
-// climber leaves the water, and ends high enough above the deck to step on.
-// It starts off the edge, so only a player already falling from the deck
-// touches it.
-constexpr float kPlatformTriggerInner = 0.4f;
-constexpr float kPlatformTriggerOuter = 0.95f;
-constexpr float kPlatformTriggerBottom = -0.7f;
-constexpr float kPlatformTriggerAboveDeck = 0.8f;
+constexpr float kTriggerAboveDeck = 0.8f;
 
 struct Span {
     float inner, outer, bottom, top;
@@ -67,11 +58,9 @@ SeaLadder BuildSeaLadder(eng::World& world, eng::Transform* parent, const glm::v
     mesh->GetTransform().SetLocalPosition(kMeshOffset);
     eng::ProceduralArt::AddRenderer(*mesh, "Ladder");
 
-    ladder.seaTrigger = Trigger(world, t, "LadderSea", Vornholt::PlayerMovement::kLadderTag,
-                                {kSeaTriggerInner, kSeaTriggerOuter, kSeaTriggerBottom, kSeaTriggerTop});
-    ladder.platformTrigger = Trigger(world, t, "LadderTop", Vornholt::PlayerMovement::kPlatformLadderTag,
-                                     {kPlatformTriggerInner, kPlatformTriggerOuter, kPlatformTriggerBottom,
-                                      deckHeight + kPlatformTriggerAboveDeck});
+    ladder.seaTrigger =
+        Trigger(world, t, "LadderSea", Vornholt::PlayerMovement::kLadderTag,
+                {kSeaTriggerInner, kSeaTriggerOuter, kSeaTriggerBottom, deckHeight + kTriggerAboveDeck});
     return ladder;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// A ladder hanging from a raft edge into the sea, with the two triggers the
-// player's movement climbs on: "Ladder" below the surface, where a swimmer
-// takes hold, and "LadderPlatform" from just under the surface to above the
-// deck, which carries the climber on over the edge.
+// A ladder hanging from a raft edge into the sea, with the "Ladder" trigger
+// the player's movement climbs on: a swimmer takes hold below the surface and
+// the climb goes on to above the deck. Someone on the deck or falling past it
+// is never caught: only a climb that began in the water goes on out of it.
 #include <glm/vec3.hpp>
 
 namespace eng {
@@ -15,8 +15,7 @@ namespace Tarnwick {
 
 struct SeaLadder {
     eng::GameObject* root = nullptr;
-    eng::GameObject* seaTrigger = nullptr;       // tagged "Ladder"
-    eng::GameObject* platformTrigger = nullptr;  // tagged "LadderPlatform"
+    eng::GameObject* seaTrigger = nullptr;  // tagged "Ladder"
 };
 
 // `edge` is the world point of the raft's edge (its height is ignored: the

@@ -62,12 +62,27 @@ TEST_F(AppTest, BadCommandLinesExitTwoAndNameTheProblem) {
         {"--headless --seed x", "--seed must be"},
         {"--headless --scene Nowhere --frames 1", "no scene named \"Nowhere\""},
         {"--headless --script /nonexistent.script", "cannot read script"},
+        {"--headless --script /", "is a directory"},
+        {"--headless --screenshot shot.png --frames 1", "--screenshot needs a window"},
         {"--headless=1", "takes no value"},
     };
     for (const Case& c : cases) {
         GameRun run = RunGame(std::string(c.args) + " " + DataDir());
         EXPECT_EQ(run.status, 2) << c.args << "\n" << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
+    }
+}
+
+// TARNWICK_QUIET=0 means not quiet, as TARNWICK_NO_AUDIO=0 means sound.
+TEST_F(AppTest, QuietKeepsOnlyWarningsUnlessItIsZero) {
+    const struct {
+        const char* env;
+        bool infoShown;
+    } cases[] = {{"TARNWICK_QUIET=1", false}, {"TARNWICK_QUIET=0", true}, {"TARNWICK_QUIET=", true}};
+    for (const auto& c : cases) {
+        GameRun run = RunGame("--headless --frames 2 " + DataDir(), c.env);
+        ASSERT_EQ(run.status, 0) << c.env << "\n" << run.output;
+        EXPECT_EQ(run.output.find("[info]") != std::string::npos, c.infoShown) << c.env << "\n" << run.output;
     }
 }
 

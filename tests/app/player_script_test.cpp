@@ -67,8 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
         PlayLoop{"hook_a_barrel"},  // the hook reels in a barrel: items in the cells, item messages
         PlayLoop{
             "collect_by_hand"},  // a floating plank taken by hand, a falling bag taken with the take button
-        PlayLoop{"fill_the_inventory"},         // "Inventory is Full" and the rest dropped as a bag
-        PlayLoop{"teleported_under_water"},     // the water state follows the player, however he got there
+        PlayLoop{"fill_the_inventory"},      // "Inventory is Full" and the rest dropped as a bag
+        PlayLoop{"teleported_under_water"},  // the water state follows the player, however he got there
+        PlayLoop{"step_off_the_edge_near_a_ladder"},  // walking off an edge only ever falls
         PlayLoop{"backpack_stops_the_player"},  // keys, mouse and drags do nothing while the backpack is open
         PlayLoop{"death_and_restart"},          // the death screen: restart, continue, back to the menu
         PlayLoop{"settings_and_save"},  // the paused settings screen: slider, touch-controls switch, Save

@@ -121,7 +121,7 @@ TEST_F(RaftSceneTest, StandingAtTheEdgeByALadderDoesNotClimb) {
     ASSERT_TRUE(SecondsUntil(1.0, [&] { return move->IsGrounded(); }));
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_TRUE(move->PlatformLadders.empty());
-    EXPECT_TRUE(move->NearLadders.empty());
+    // Within the ladder's reach, but it takes only swimmers.
     EXPECT_FALSE(move->isLadder);
     EXPECT_NEAR(Height(), kRaftDeckHeight, 0.1f);
 }
