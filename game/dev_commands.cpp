@@ -16,6 +16,7 @@
 #include "game/player/player_movement.h"
 #include "game/player/player_vitals.h"
 #include "game/ui/touch_controls_setting.h"
+#include "game/ui/mission_controller.h"
 
 namespace Tarnwick {
 
@@ -161,6 +162,25 @@ CommandResult Hook(const CommandArgs& a) {
     return gc->HookThrow() ? CommandResult::Ok() : CommandResult::Fail("the hook is busy");
 }
 
+// The game's own path for each action is in play; this one stands in for a
+// mission's action when a script or a tester wants to reach its end.
+CommandResult MissionCmd(const CommandArgs& a) {
+    int dx = 0, count = 1;
+    if (a.size() < 2 || a.size() > 3 || !eng::ParseInt(a[1], dx) ||
+        (a.size() == 3 && (!eng::ParseInt(a[2], count) || count < 1)))
+        return CommandResult::Usage("mission NUMBER [COUNT]");
+    std::string why;
+    GameController* gc = Controller(why);
+    if (!gc) return CommandResult::Fail(why);
+    MissionController* missions = gc->missionController;
+    if (!missions) return CommandResult::Fail("the scene has no missions");
+    if (!missions->Has(dx))
+        return CommandResult::Fail("no mission " + a[1] + " (0 to " + std::to_string(missions->Count() - 1) + ")");
+    for (int i = 0; i < count && missions->amount[dx] < missions->missionConfig->missions[dx].countToComplete; ++i)
+        missions->SetMission(dx);
+    return CommandResult::Ok();
+}
+
 }  // namespace
 
 void RegisterDevCommands(eng::Console& console) {
@@ -176,6 +196,8 @@ void RegisterDevCommands(eng::Console& console) {
     console.Register("touchcontrols", "touchcontrols on|off",
                      "Shows or hides the on-screen stick and look pad (kept as a setting).", TouchControls);
     console.Register("hook", "hook", "Throws the hook where the camera looks.", Hook);
+    console.Register("mission", "mission NUMBER [COUNT]",
+                     "Counts COUNT actions toward a mission (a taken mission does not count).", MissionCmd);
 }
 
 }  // namespace Tarnwick

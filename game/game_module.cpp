@@ -10,6 +10,7 @@
 #include "game/core/config/config_loader.h"
 #include "game/core/game_controller.h"
 #include "game/core/save_state_dump.h"
+#include "game/core/supply_state_dump.h"
 #include "game/dev_commands.h"
 #include "game/inventory/inventory_state_dump.h"
 #include "game/inventory/item_pickup.h"
@@ -23,6 +24,7 @@
 #include "game/session_commands.h"
 #include "game/ui/hud_state_dump.h"
 #include "game/ui/item_icons.h"
+#include "game/ui/missions_state_dump.h"
 #include "game/ui/msg_state_dump.h"
 #include "game/ui/screens_state_dump.h"
 
@@ -59,6 +61,8 @@ void RegisterGameState(eng::StateDump& dump) {
     RegisterHudState(dump);
     RegisterInventoryStateDump(dump);
     RegisterMsgStateDump(dump);
+    RegisterMissionsStateDump(dump);
+    RegisterSupplyStateDump(dump);
     AddOceanState(dump);
     RegisterScreensState(dump);
     RegisterSaveState(dump);

@@ -13,6 +13,7 @@
 #include "game/core/save_controller.h"
 #include "game/inventory/inventory_controller.h"
 #include "game/inventory/item_pickup.h"
+#include "game/inventory/screen_chest_supply.h"
 #include "game/inventory/screen_inventory.h"
 #include "game/ocean/box_item.h"
 #include "game/ocean/box_item_controller.h"
@@ -24,6 +25,8 @@
 #include "game/player/raycast_manager.h"
 #include "game/player/touch_stick.h"
 #include "game/ui/gui_controller.h"
+#include "game/ui/mission_controller.h"
+#include "game/ui/screen_missions.h"
 #include "game/ui/msg_controller.h"
 #include "game/ui/screen_death.h"
 #include "game/ui/screen_framework/screens_controller.h"
@@ -88,7 +91,10 @@ void GameController::StartGame() {
         screens->ShowScreen<ScreenGameplay>(false);
         if (!screenGame) screenGame = screens->FoundScreen<ScreenGameplay>();
         if (!screenInv) screenInv = screens->FoundScreen<ScreenInventory>();
+        if (!screenMission) screenMission = screens->FoundScreen<ScreenMissions>();
+        if (!screenSupply) screenSupply = screens->FoundScreen<ScreenChestSupply>();
     }
+    if (screenSupply) screenSupply->Init(inventory);
     isHasChest = false;
     updSupply = timerUpdSupply = chestConf ? chestConf->timeSupply : 0.0f;
     ShowPlayerNotices();
@@ -97,6 +103,7 @@ void GameController::StartGame() {
         screenInv->Init(invConf->cellsCount, chestConf->chestSettings.countCells);
     if (inventory) inventory->Init(screenInv, itemsConf);
     if (boxItemController && resConf) boxItemController->Init(*resConf);
+    if (missionController) missionController->Init(screenMission);
     SetGameState(GameState::GAME);
     SetPlayerState(PlayerState::DEFAULT);
     if (playerMove) playerMove->Init();
@@ -126,13 +133,21 @@ void GameController::SetSensivity(float sens) {
 }
 
 void GameController::SetStarterPack() {
-    if (eng::Prefs::GetInt(kStarterPackKey, -1) > 0) return;
+    if (eng::Prefs::GetInt(kStarterPackKey, -1) > 0 || !screenSupply || !invConf) return;
+    std::array<const Item*, ScreenChestSupply::kSlots> items{};
+    for (size_t i = 0; i < items.size() && i < invConf->itemsStarter.size(); ++i)
+        items[i] = inventory ? inventory->FindItemByName(invConf->itemsStarter[i]) : nullptr;
+    screenSupply->SetStarterPack(items);
     StartRoutine(ShowStarterPackLater());
 }
 
 eng::Routine GameController::ShowStarterPackLater() {
     co_await eng::WaitSeconds{kStarterPackDelay};
-    // The supply screen that offers the pack arrives with the chests.
+    if (ScreensController* screens = ScreensController::Existing()) screens->ShowScreen<ScreenChestSupply>(false);
+}
+
+bool GameController::ShowAdReward() {
+    return true;
 }
 
 void GameController::Update() {
@@ -304,6 +319,7 @@ void GameController::OpenChest(eng::GameObject* /*_crate*/) {
 
 void GameController::TakeChestSupply() {
     if (isHasChest) return;
+    if (screenSupply && inventory) screenSupply->FillItems(inventory->GetRandomItem(ItemCategory::RESOURCES));
     isHasChest = true;
     timerUpdSupply = updSupply;
     if (screenGame) screenGame->ShowChestBtn(true);

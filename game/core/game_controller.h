@@ -30,6 +30,7 @@ namespace Tarnwick {
 class BoxItemController;
 class HookController;
 class InventoryController;
+class MissionController;
 class MsgController;
 class ObjectController;
 class ParticleController;
@@ -38,6 +39,8 @@ class RaycastManager;
 class SaveController;
 class ScreenGameplay;
 class ScreenInventory;
+class ScreenMissions;
+class ScreenChestSupply;
 struct Item;
 
 class GameController : public eng::Component,
@@ -76,6 +79,9 @@ public:
     TouchStick* stickJoystick = nullptr;
     ScreenGameplay* screenGame = nullptr;
     ScreenInventory* screenInv = nullptr;
+    MissionController* missionController = nullptr;
+    ScreenMissions* screenMission = nullptr;
+    ScreenChestSupply* screenSupply = nullptr;
 
     PlayerState state = PlayerState::DEFAULT;
     GameState gameState = GameState::NONE;
@@ -128,6 +134,9 @@ public:
 
     void TakeChestSupply();
     void DropChestSupply();
+    // Asks for a rewarded advertisement; true when one starts. Until the
+    // game shows advertisements, every request is granted at once.
+    bool ShowAdReward();
 
     void UpdTargetStat(bool isShow, const std::string& _name);
     void SetTargetValue(float dx);

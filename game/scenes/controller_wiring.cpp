@@ -7,6 +7,7 @@
 #include "game/core/loader.h"
 #include "game/core/save_controller.h"
 #include "game/inventory/inventory_controller.h"
+#include "game/inventory/screen_chest_supply.h"
 #include "game/inventory/screen_inventory.h"
 #include "game/ocean/box_item_controller.h"
 #include "game/ocean/hook_controller.h"
@@ -20,8 +21,10 @@
 #include "game/ui/crosshair_player.h"
 #include "game/ui/fade_ui.h"
 #include "game/ui/gui_controller.h"
+#include "game/ui/mission_controller.h"
 #include "game/ui/msg_controller.h"
 #include "game/ui/screen_death.h"
+#include "game/ui/screen_missions.h"
 #include "game/ui/screen_framework/screens_controller.h"
 #include "game/ui/screen_gameplay.h"
 #include "game/ui/screen_settings.h"
@@ -89,6 +92,9 @@ void WireGameController(eng::World& world) {
     gc->screenInv = Find<ScreenInventory>(world);
     gc->saveController = Find<SaveController>(world);
     if (gc->saveController) gc->saveController->game = gc;
+    gc->missionController = Find<MissionController>(world);
+    gc->screenMission = Find<ScreenMissions>(world);
+    gc->screenSupply = Find<ScreenChestSupply>(world);
 
     if (gc->playerStats) {
         LinkToController(*gc->playerStats, *gc);
@@ -101,6 +107,8 @@ void WireGameController(eng::World& world) {
         screen->links.interactBtn = {gc, &GameController::InteractBtn};
         screen->links.showInventory = &ShowScreen<ScreenInventory>;
         screen->links.showSettings = &ShowScreen<ScreenSettings>;
+        screen->links.showChestSupply = &ShowScreen<ScreenChestSupply>;
+        screen->links.showMission = &ShowScreen<ScreenMissions>;
     }
     if (CrosshairPlayer* crosshair = Find<CrosshairPlayer>(world); crosshair && gc->playerMove)
         crosshair->playerVelocity = {gc->playerMove, &Vornholt::PlayerMovement::Velocity};
@@ -127,7 +135,13 @@ void WireGameController(eng::World& world) {
     if (HookController* hook = gc->hookController) {
         hook->links.addItem = {gc, &GameController::AddItemByName};
         hook->links.takeChestSupply = {gc, &GameController::TakeChestSupply};
+        if (gc->missionController) hook->links.setMission = {gc->missionController, &MissionController::SetMission};
     }
+    if (ScreenChestSupply* supply = gc->screenSupply) {
+        supply->links.showAdReward = {gc, &GameController::ShowAdReward};
+        supply->links.dropChestSupply = {gc, &GameController::DropChestSupply};
+    }
+    if (ScreenMissions* missions = gc->screenMission) missions->links.addExp = {gc, &GameController::AddExp};
     WireEndScreens(world, *gc);
 }
 

@@ -22,6 +22,7 @@
 #include "game/scenes/player_rig_builder.h"
 #include "game/scenes/sea_and_sky_builder.h"
 #include "game/scenes/starting_raft_builder.h"
+#include "game/ui/mission_controller.h"
 
 namespace Tarnwick {
 
@@ -33,6 +34,8 @@ void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices) {
             controller->SetConfig(config);
             controller->notices = notices;
             world.CreateObject("SaveController")->AddComponent<SaveController>();
+            world.CreateObject(MissionController::kObjectName)->AddComponent<MissionController>()->missionConfig =
+                &config.missionConfig;
         });
         steps.Add("raft", [](eng::World& world) {
             BuildSeaAndSky(world);

@@ -5,9 +5,13 @@
 #include "engine/ui/rect_transform.h"
 #include "game/inventory/backpack_view_builder.h"
 #include "game/inventory/inventory_controller.h"
+#include "game/inventory/screen_chest_supply.h"
+#include "game/inventory/supply_view_builder.h"
 #include "game/inventory/screen_inventory.h"
 #include "game/ui/end_screens_builder.h"
 #include "game/ui/hud_builder.h"
+#include "game/ui/missions_view_builder.h"
+#include "game/ui/screen_missions.h"
 #include "game/ui/msg_controller.h"
 #include "game/ui/msg_templates.h"
 #include "game/ui/screen_death.h"
@@ -55,10 +59,14 @@ void BuildGameUi(eng::World& world) {
     }
 
     ScreenInventory& backpack = BuildBackpackView(world, uiRoot);
+    ScreenMissions& missions = BuildMissionsView(world, uiRoot);
+    ScreenChestSupply& supply = BuildSupplyView(world, uiRoot);
     const EndScreens end = BuildEndScreens(world, uiRoot);
     // The screens the framework knows; it hides them all at its start.
     screens->currentScreens = {eng::Ref<GUIScreen>(static_cast<GUIScreen*>(hud.screen)),
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(&backpack)),
+                               eng::Ref<GUIScreen>(static_cast<GUIScreen*>(&missions)),
+                               eng::Ref<GUIScreen>(static_cast<GUIScreen*>(&supply)),
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.death)),
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.settings)),
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.popup))};
