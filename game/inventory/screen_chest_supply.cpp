@@ -5,6 +5,7 @@
 #include "engine/store/prefs.h"
 #include "game/core/common/sound_manager.h"
 #include "game/inventory/inventory_controller.h"
+#include "game/ui/screen_framework/listen_click.h"
 #include "game/ui/screen_framework/screens_controller.h"
 
 namespace Tarnwick {
@@ -17,14 +18,8 @@ void ScreenChestSupply::Init(InventoryController* _inventory) {
 }
 
 void ScreenChestSupply::Start() {
-    if (eng::Button* close = panel.btnClose.Get())
-        close->OnClick().AddListener([self = eng::Ref<ScreenChestSupply>(this)] {
-            if (self.Alive()) self->CloseWindow();
-        });
-    if (eng::Button* take = btnTake.Get())
-        take->OnClick().AddListener([self = eng::Ref<ScreenChestSupply>(this)] {
-            if (self.Alive()) self->TakeSupply();
-        });
+    ListenClick(panel.btnClose, *this, &ScreenChestSupply::CloseWindow);
+    ListenClick(btnTake, *this, &ScreenChestSupply::TakeSupply);
     panel.Rest();
 }
 

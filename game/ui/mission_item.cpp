@@ -6,6 +6,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/tween/tween.h"
+#include "game/ui/screen_framework/listen_click.h"
 #include "game/ui/screen_missions.h"
 
 namespace Tarnwick {
@@ -16,10 +17,7 @@ constexpr glm::vec4 kCountingTint{1.0f, 0.0f, 0.07f, 0.1f};
 }  // namespace
 
 void MissionItem::Start() {
-    if (eng::Button* button = btnTake.Get())
-        button->OnClick().AddListener([self = eng::Ref<MissionItem>(this)] {
-            if (self.Alive()) self->BtnTakeAction();
-        });
+    ListenClick(btnTake, *this, &MissionItem::BtnTakeAction);
 }
 
 void MissionItem::Init(const std::string& descr, int32_t rewCoin, int32_t rewXP, int32_t amount,

@@ -4,6 +4,7 @@
 #include "game/core/common/sound_manager.h"
 #include "game/inventory/cell_grid.h"
 #include "game/ui/mission_controller.h"
+#include "game/ui/screen_framework/listen_click.h"
 #include "game/ui/screen_framework/screens_controller.h"
 
 namespace Tarnwick {
@@ -31,10 +32,7 @@ void ScreenMissions::Init(const MissionConfig& conf, MissionController& missions
 }
 
 void ScreenMissions::Start() {
-    if (eng::Button* close = panel.btnClose.Get())
-        close->OnClick().AddListener([self = eng::Ref<ScreenMissions>(this)] {
-            if (self.Alive()) self->CloseWindow();
-        });
+    ListenClick(panel.btnClose, *this, &ScreenMissions::CloseWindow);
     panel.Rest();
 }
 
