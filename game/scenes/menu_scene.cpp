@@ -66,7 +66,7 @@ DollyZoom& BuildMenuCamera(eng::World& world, eng::Transform& raft) {
     go->SetTag("MainCamera");
     go->GetTransform().SetPosition({-2.6f, 2.1f, -6.4f});
     // Aimed left of the raft, so the raft rocks on the right and the buttons have open sea.
-    const vec3 aim = raft.Position() + vec3(2.4f, 0.2f, 0.0f);
+    const vec3 aim = raft.Position() + vec3(-1.3f, 0.2f, 0.6f);
     go->GetTransform().SetRotation(eng::LookRotation(aim - go->GetTransform().Position()));
     eng::Camera* camera = go->AddComponent<eng::Camera>();
     camera->SetFieldOfView(38.0f);
