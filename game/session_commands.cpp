@@ -61,9 +61,10 @@ CommandResult AfterDeath(const CommandArgs& a, void (ScreenDeath::*action)()) {
 
 CommandResult Menu(const CommandArgs& a) {
     if (a.size() != 1) return CommandResult::Usage("menu");
-    if (const Loader* loader = Loader::Existing(); loader && loader->isLoading)
-        return CommandResult::Fail("a scene is being loaded");
-    GoToMenu();
+    Loader* loader = Loader::Existing();
+    if (!loader) return CommandResult::Fail("no loader: the scene was not built by the game");
+    if (loader->isLoading) return CommandResult::Fail("a scene is being loaded");
+    loader->GoToMenu();
     return CommandResult::Ok();
 }
 

@@ -52,10 +52,9 @@ eng::Routine Loader::LoadingScene(std::string name) {
     isLoading = false;
 }
 
-void GoToMenu() {
+void Loader::GoToMenu() {
     eng::Time::SetTimeScale(1.0f);
-    if (const Loader* loader = Loader::Existing(); loader && loader->isLoading) return;
-    if (eng::World* world = eng::World::Current()) world->LoadScene(kMenuSceneName);
+    if (!isLoading) GetWorld().LoadScene(kMenuSceneName);
 }
 
 }  // namespace Tarnwick

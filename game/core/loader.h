@@ -35,6 +35,10 @@ public:
     void LoadScene(const std::string& nameScene, bool isInsantly);
     eng::Routine LoadingScene(std::string name);
 
+    // Leaving the game for the menu, as the death and settings screens do: the
+    // clock runs again and "Menu" is loaded at once, unless a load is under way.
+    void GoToMenu();
+
     // What the loader is doing, for the state dump.
     float Progress() const { return m_Progress; }
     const std::string& Loading() const { return m_Scene; }
@@ -49,9 +53,5 @@ private:
     float m_Progress = 0.0f;
     std::string m_Scene;
 };
-
-// Leaving the game for the menu, as the death and settings screens do: the
-// clock runs again and "Menu" is loaded at once, unless a load is under way.
-void GoToMenu();
 
 }  // namespace Tarnwick

@@ -33,8 +33,7 @@ void MenuManager::ContinueGame() {
 void MenuManager::StartGame(int loadSave) {
     eng::Prefs::SetInt(kLoadSaveKey, loadSave);
     if (sourceUI) sourceUI->Play();
-    Loader* loader = Loader::Instance();
-    if (loader && !loader->isLoading) loader->StartRoutine(loader->LoadingScene(kGameSceneName));
+    if (Loader* l = loader.Get(); l && !l->isLoading) l->StartRoutine(l->LoadingScene(kGameSceneName));
     if (panelBtns) eng::UITween::AnchorPosY(*panelBtns, endPanel, kPanelSeconds).SetEase(eng::Ease::InBack);
     if (dolly) dolly->Init();
 }

@@ -14,6 +14,7 @@
 namespace Tarnwick {
 
 class DollyZoom;
+class Loader;
 
 class MenuManager : public eng::Component {
 public:
@@ -27,6 +28,7 @@ public:
     eng::Ref<eng::RectTransform> panelBtns;
     float endPanel = 0.0f;  // the panel's local height after it slid away
     eng::Ref<DollyZoom> dolly;
+    eng::Ref<Loader> loader;     // the run's loader, set by the scene
     std::string privacyAddress;  // set by the scene
 
     void PlayGame();

@@ -24,9 +24,9 @@
 #include "game/ui/mission_controller.h"
 #include "game/ui/msg_controller.h"
 #include "game/ui/screen_death.h"
-#include "game/ui/screen_missions.h"
 #include "game/ui/screen_framework/screens_controller.h"
 #include "game/ui/screen_gameplay.h"
+#include "game/ui/screen_missions.h"
 #include "game/ui/screen_settings.h"
 #include "game/ui/touch_controls_setting.h"
 
@@ -54,16 +54,17 @@ void ShowTouchControls(bool shown) {
 }
 
 void WireEndScreens(eng::World& world, GameController& gc) {
+    Loader* loader = Find<Loader>(world);
     if (ScreenDeath* death = Find<ScreenDeath>(world)) {
         death->links.resetGame = {&gc, &GameController::ResetGame};
         // Until advertisements arrive, the rewarded one counts as granted at once.
-        death->links.goToMenu = &GoToMenu;
+        death->links.goToMenu = {loader, &Loader::GoToMenu};
     }
     if (ScreenSettings* settings = Find<ScreenSettings>(world)) {
         settings->links.save = {gc.saveController, &SaveController::SaveAndAnnounce};
         settings->links.setSensivity = {&gc, &GameController::SetSensivity};
         settings->links.showTouchControls = &ShowTouchControls;
-        settings->links.goToMenu = &GoToMenu;
+        settings->links.goToMenu = {loader, &Loader::GoToMenu};
         settings->links.close = &HideScreen<ScreenSettings>;
         settings->touchControlsShown = &TouchControlsWanted;
     }
@@ -135,7 +136,8 @@ void WireGameController(eng::World& world) {
     if (HookController* hook = gc->hookController) {
         hook->links.addItem = {gc, &GameController::AddItemByName};
         hook->links.takeChestSupply = {gc, &GameController::TakeChestSupply};
-        if (gc->missionController) hook->links.setMission = {gc->missionController, &MissionController::SetMission};
+        if (gc->missionController)
+            hook->links.setMission = {gc->missionController, &MissionController::SetMission};
     }
     if (ScreenChestSupply* supply = gc->screenSupply) {
         supply->links.showAdReward = {gc, &GameController::ShowAdReward};

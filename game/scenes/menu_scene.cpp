@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/common/sound_bank.h"
 #include "game/core/dolly_zoom.h"
+#include "game/core/loader.h"
 #include "game/core/menu_manager.h"
 #include "game/core/raft_menu.h"
 #include "game/core/scene_names.h"
@@ -123,7 +124,10 @@ void RegisterMenuScene() {
             eng::Transform& raft = BuildMenuRaft(world);
             BuildMenuUi(world, BuildMenuCamera(world, raft));
         });
-        steps.Add("loader", [](eng::World& world) { EnsureLoader(world); });
+        steps.Add("loader", [](eng::World& world) {
+            Loader& loader = EnsureLoader(world);
+            if (MenuManager* menu = world.FindObjectOfType<MenuManager>(true)) menu->loader = &loader;
+        });
     });
 }
 
