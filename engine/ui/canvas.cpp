@@ -27,6 +27,17 @@ float Canvas::ScaleFor(const glm::vec2& screenSize, const glm::vec2& reference, 
     return std::exp2(logWidth + (logHeight - logWidth) * std::clamp(match, 0.0f, 1.0f));
 }
 
+float Canvas::ExpandScaleFor(const glm::vec2& screenSize, const glm::vec2& reference) {
+    if (screenSize.x <= 0.0f || screenSize.y <= 0.0f || reference.x <= 0.0f || reference.y <= 0.0f)
+        return 1.0f;
+    return std::min(screenSize.x / reference.x, screenSize.y / reference.y);
+}
+
+float Canvas::OwnScale() const {
+    return m_Expand ? ExpandScaleFor(ScreenSize(), m_Reference)
+                    : ScaleFor(ScreenSize(), m_Reference, m_Match);
+}
+
 void Canvas::SetReferenceResolution(const glm::vec2& resolution) {
     if (resolution.x > 0.0f && resolution.y > 0.0f) m_Reference = resolution;
 }
@@ -55,7 +66,7 @@ float Canvas::ScaleFactor() const {
         const Canvas* root = Rect().RootCanvas();
         if (root && root != this) return root->ScaleFactor();
     }
-    return ScaleFor(ScreenSize(), m_Reference, m_Match);
+    return OwnScale();
 }
 
 glm::vec2 Canvas::Size() const {
@@ -63,7 +74,7 @@ glm::vec2 Canvas::Size() const {
         const Canvas* root = Rect().RootCanvas();
         if (root && root != this) return root->Size();
     }
-    return ScreenSize() / ScaleFor(ScreenSize(), m_Reference, m_Match);
+    return ScreenSize() / OwnScale();
 }
 
 void Canvas::Awake() {

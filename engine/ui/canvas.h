@@ -4,7 +4,9 @@
 // scale blends the width ratio and the height ratio by matchWidthOrHeight in
 // log space (0 matches width, 1 height), so the layout holds from a small
 // phone to a tablet or a desktop window. The canvas's size in canvas units is
-// the screen size divided by that scale factor.
+// the screen size divided by that scale factor. With expand set, the scale
+// is instead the smaller of the two ratios, so the reference fits whole on
+// any shape of screen (a portrait phone keeps a landscape layout's width).
 //
 // A canvas inside another canvas's tree is a nested canvas: it takes its
 // parent's scale and layout, and disabling it hides its subtree from drawing
@@ -26,6 +28,8 @@ public:
     void SetReferenceResolution(const glm::vec2& resolution);  // non-positive axes are refused
     float MatchWidthOrHeight() const { return m_Match; }
     void SetMatchWidthOrHeight(float match);  // clamped to 0..1
+    bool Expand() const { return m_Expand; }
+    void SetExpand(bool expand) { m_Expand = expand; }
     // Root canvases draw in ascending order; equal orders keep creation order.
     int SortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }
@@ -39,6 +43,7 @@ public:
 
     // The scale for a screen of that size.
     static float ScaleFor(const glm::vec2& screenSize, const glm::vec2& reference, float match);
+    static float ExpandScaleFor(const glm::vec2& screenSize, const glm::vec2& reference);
 
     void Awake() override;
     void OnEnable() override;
@@ -48,7 +53,10 @@ public:
 private:
     glm::vec2 m_Reference = kReferenceResolution;
     float m_Match = 0.5f;
+    bool m_Expand = false;
     int m_SortingOrder = 0;
+    float OwnScale() const;
+
     mutable Ref<RectTransform> m_Rect;
 };
 

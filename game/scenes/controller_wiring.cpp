@@ -110,6 +110,8 @@ void WireGameController(eng::World& world) {
         screen->links.showSettings = &ShowScreen<ScreenSettings>;
         screen->links.showChestSupply = &ShowScreen<ScreenChestSupply>;
         screen->links.showMission = &ShowScreen<ScreenMissions>;
+        // Nothing takes the use action until the hands hold items.
+        screen->SetAvailable(screen->btnAttack, false);
     }
     if (CrosshairPlayer* crosshair = Find<CrosshairPlayer>(world); crosshair && gc->playerMove)
         crosshair->playerVelocity = {gc->playerMove, &Vornholt::PlayerMovement::Velocity};

@@ -15,8 +15,8 @@
 #include "game/ui/msg_controller.h"
 #include "game/ui/msg_templates.h"
 #include "game/ui/screen_death.h"
-#include "game/ui/screen_gameplay.h"
 #include "game/ui/screen_framework/screens_controller.h"
+#include "game/ui/screen_gameplay.h"
 #include "game/ui/screen_popup.h"
 #include "game/ui/screen_settings.h"
 #include "game/ui/touch_controls_builder.h"
@@ -39,7 +39,7 @@ void BuildMessages(eng::World& world, eng::Transform& uiRoot) {
     messages->itemMsg = {eng::TemplateRef{kItemMsgTemplate}, eng::TemplateRef{kInfoMsgTemplate}};
     // Item rows stack on the left, above the stick; info lines under the top bars, centred.
     messages->parentMsg = {
-        MessageColumn(world, uiRoot, "ItemMessages", {0.0f, 0.5f}, {0.0f, 0.5f}, {40.0f, 40.0f}),
+        MessageColumn(world, uiRoot, "ItemMessages", {0.0f, 0.5f}, {0.0f, 0.5f}, {88.0f, 40.0f}),
         MessageColumn(world, uiRoot, "InfoMessages", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -170.0f})};
 }
 
@@ -47,7 +47,8 @@ void BuildMessages(eng::World& world, eng::Transform& uiRoot) {
 
 void BuildGameUi(eng::World& world) {
     eng::GameObject* root = world.CreateObject(ScreensController::kObjectName);
-    root->AddComponent<eng::Canvas>();
+    // Played in landscape; on a tall window the whole landscape width still fits.
+    root->AddComponent<eng::Canvas>()->SetExpand(true);
     ScreensController* screens = root->AddComponent<ScreensController>();
     eng::Transform& uiRoot = root->GetTransform();
 

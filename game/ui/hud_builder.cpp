@@ -29,6 +29,8 @@ using glm::vec4;
 
 // Canvas units of the 1920x1080 reference screen.
 constexpr float kMargin = 24.0f;
+// Kept clear along every edge for a phone's notch and rounded corners.
+constexpr float kSafeInset = 48.0f;
 constexpr float kRowHeight = 54.0f;
 constexpr float kBarWidth = 300.0f;
 constexpr float kSmallButton = 104.0f;
@@ -338,10 +340,11 @@ HudRefs BuildHud(eng::World& world, eng::Transform* canvas) {
     refs.damage->m_Image = &make.Paint(flash, kFlashRed);
     gui.damageUI = refs.damage;
 
-    BuildStats(make, screen, gui);
-    BuildTarget(make, screen, gui);
-    refs.crosshair = &BuildCrosshair(make, screen);
-    BuildButtons(make, screen, *refs.screen, gui);
+    eng::Transform& safe = make.Stretched(screen, "SafeArea", vec2(kSafeInset)).GetTransform();
+    BuildStats(make, safe, gui);
+    BuildTarget(make, safe, gui);
+    refs.crosshair = &BuildCrosshair(make, safe);
+    BuildButtons(make, safe, *refs.screen, gui);
     gui.iconHook = eng::SpriteRef{hud_icons::kHook};
 
     refs.fade = &make.Fade(screen, "fadeUI", kFadeBlack, false);

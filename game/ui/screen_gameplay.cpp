@@ -1,6 +1,8 @@
 #include "game/ui/screen_gameplay.h"
 
 #include "engine/core/game_object.h"
+#include "engine/input/on_screen_control.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_tweens.h"
 
 namespace Tarnwick {
@@ -28,6 +30,23 @@ void ScreenGameplay::Start() {
     Listen(btnMission, &ScreenGameplay::ShowMission);
     Listen(btnChest, &ScreenGameplay::ShowChestSupply);
     Listen(btnSettings, &ScreenGameplay::BtnSettings);
+    SetAvailable(btnCraft, static_cast<bool>(links.showCraft));
+    SetAvailable(btnMission, static_cast<bool>(links.showMission));
+    SetAvailable(btnSettings, static_cast<bool>(links.showSettings));
+    SetAvailable(btnChest, static_cast<bool>(links.showChestSupply));
+}
+
+void ScreenGameplay::SetAvailable(const eng::Ref<eng::Button>& button, bool available) {
+    if (!button) return;
+    eng::GameObject& go = button->GetGameObject();
+    eng::CanvasGroup* group = go.GetComponent<eng::CanvasGroup>();
+    if (!group) group = go.AddComponent<eng::CanvasGroup>();
+    group->SetAlpha(available ? 1.0f : kUnavailableAlpha);
+    group->SetInteractable(available);
+    button->SetInteractable(available);
+    // A button that holds a gamepad control (attack) must not hold it either.
+    if (eng::OnScreenControl* control = go.GetComponent<eng::OnScreenControl>())
+        control->SetEnabled(available);
 }
 
 void ScreenGameplay::Listen(const eng::Ref<eng::Button>& button, void (ScreenGameplay::*action)()) {

@@ -38,6 +38,12 @@ public:
     void ShowChestSupply();
     void BtnSettings();
 
+    // A button that nothing serves yet is greyed out and takes no press, so
+    // no button on screen is dead. At its start the screen greys the panel
+    // buttons whose links are unwired; the scene switches others (attack).
+    static constexpr float kUnavailableAlpha = 0.35f;
+    void SetAvailable(const eng::Ref<eng::Button>& button, bool available);
+
     void ShowBuildBtns(bool isActive);
     void ShowBtnsInventory(bool isActive);
     void ShowChestBtn(bool isShow);

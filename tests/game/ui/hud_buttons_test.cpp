@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/on_screen_control.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
-#include "game/ui/screen_gameplay.h"
 #include "game/ui/screen_framework/screens_controller.h"
+#include "game/ui/screen_gameplay.h"
 #include "tests/game/ui/hud_test_support.h"
 
 namespace Tarnwick::hud_test {
@@ -91,6 +93,35 @@ TEST_F(HudButtonsTest, PanelsOpenOnlyWhenTheControllerAllowsSelecting) {
     screen().ShowChestBtn(true);
     Seconds(0.7);
     ExpectPressCalls("btnChest", kChestSupply);
+}
+
+// No button on screen is dead: a panel that nothing opens greys its button,
+// and a greyed button takes no press until it is switched on.
+TEST_F(HudTest, ButtonsThatNothingServesAreGreyedAndTakeNoPress) {
+    ScreenGameplay& screen = *hud.screen;
+    struct Counter {
+        int n = 0;
+        void Add() { ++n; }
+    } settings;
+    screen.links.showSettings = {&settings, &Counter::Add};
+    Frame();  // the screen's Start
+    const auto alpha = [](const eng::Ref<eng::Button>& b) {
+        return b->GetGameObject().GetComponent<eng::CanvasGroup>()->Alpha();
+    };
+    for (const char* name : {"btnCraft", "btnMission"}) EXPECT_NE(Press(name), "") << name;
+    EXPECT_FLOAT_EQ(alpha(screen.btnCraft), ScreenGameplay::kUnavailableAlpha);
+    EXPECT_EQ(Press("btnSettings"), "");
+    EXPECT_EQ(settings.n, 1);
+    EXPECT_FLOAT_EQ(alpha(screen.btnSettings), 1.0f);
+
+    screen.SetAvailable(screen.btnAttack, false);
+    eng::OnScreenControl* hold = screen.btnAttack->GetGameObject().GetComponent<eng::OnScreenControl>();
+    EXPECT_NE(Press("btnAttack"), "");
+    EXPECT_FALSE(hold->IsActiveAndEnabled()) << "it holds no gamepad button either";
+    screen.SetAvailable(screen.btnAttack, true);  // one call switches it on
+    EXPECT_EQ(Press("btnAttack"), "");
+    EXPECT_TRUE(hold->IsActiveAndEnabled());
+    EXPECT_FLOAT_EQ(alpha(screen.btnAttack), 1.0f);
 }
 
 TEST_F(HudButtonsTest, ShowChestAsksForTheSupplyChest) {

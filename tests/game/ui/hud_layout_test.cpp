@@ -56,7 +56,11 @@ TEST_P(HudLayoutTest, ShownButtonsArePressableAndApart) {
         const std::vector<eng::Button*> buttons = ShownButtons();
         ASSERT_GE(buttons.size(), 9u);
         for (size_t i = 0; i < buttons.size(); ++i) {
-            EXPECT_EQ(ui->Events().WhyNotPressable(*buttons[i]), "") << GetParam().name << " mode " << mode;
+            // A greyed button (nothing serves it yet) is the one that may refuse.
+            if (buttons[i]->Interactable()) {
+                EXPECT_EQ(ui->Events().WhyNotPressable(*buttons[i]), "")
+                    << GetParam().name << " mode " << mode;
+            }
             const eng::UIRect a = buttons[i]->GetComponent<eng::RectTransform>()->ScreenBounds();
             for (size_t j = i + 1; j < buttons.size(); ++j) {
                 const eng::UIRect b = buttons[j]->GetComponent<eng::RectTransform>()->ScreenBounds();
@@ -79,11 +83,36 @@ TEST_P(HudLayoutTest, TheStickCornerAndTheCentreStayClear) {
         << "nothing catches touches at the crosshair";
 }
 
+// Every bar and button is whole on the screen and clear of a phone's notch
+// and rounded corners, in landscape and on a tall window alike.
+TEST_P(HudLayoutTest, EveryElementIsOnScreenInsideTheSafeMargin) {
+    hud.screen->ShowChestBtn(true);
+    Seconds(0.7);
+    const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+    const float margin = 40.0f * canvas->ScaleFactor();
+    std::vector<const eng::RectTransform*> rects;
+    for (eng::Button* b : ShownButtons()) rects.push_back(b->GetComponent<eng::RectTransform>());
+    for (const auto& go : world.Objects()) {
+        const std::string& name = go ? go->Name() : std::string();
+        if (name == "hpRow" || name == "foodRow" || name == "expRow" || name == "oxyRow" ||
+            name == "groupTarget")
+            rects.push_back(go->GetComponent<eng::RectTransform>());
+    }
+    ASSERT_GE(rects.size(), 14u);
+    for (const eng::RectTransform* r : rects) {
+        const eng::UIRect b = r->ScreenBounds();
+        EXPECT_TRUE(b.min.x >= margin && b.min.y >= margin && b.max.x <= w - margin && b.max.y <= h - margin)
+            << r->GetGameObject().Name() << " on " << GetParam().name << ": (" << b.min.x << ", " << b.min.y
+            << ") to (" << b.max.x << ", " << b.max.y << ")";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
                          ::testing::Values(ScreenSize{"phone_16x9", 1920, 1080},
                                            ScreenSize{"phone_20x9", 2400, 1080},
                                            ScreenSize{"small_phone", 1280, 720},
-                                           ScreenSize{"tablet_4x3", 1024, 768}),
+                                           ScreenSize{"tablet_4x3", 1024, 768},
+                                           ScreenSize{"portrait_phone", 1080, 2400}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

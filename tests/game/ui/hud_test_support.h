@@ -23,6 +23,7 @@ protected:
         ui = &eng::UISystem::Install(world);
         eng::TweenSystem::Install(world);
         canvas = world.CreateObject("Canvas")->AddComponent<eng::Canvas>();
+        canvas->SetExpand(true);  // as the game's UI canvas
         hud = BuildHud(world, &canvas->GetTransform());
     }
     ~HudTest() override { eng::Screen::SetSize(eng::Screen::kDefaultWidth, eng::Screen::kDefaultHeight); }
