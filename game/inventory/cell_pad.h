@@ -41,6 +41,9 @@ public:
     eng::Ref<eng::Image> durableFill;
     const Item* curItem = nullptr;
     Vornholt::CallbackList<void(CellPad&)> pointerUp;
+    // Raised when the cell's content is dragged out of its grid and let go
+    // over no cell: the listener drops it into the world.
+    Vornholt::CallbackList<void(CellPad&)> droppedOutside;
     float scaleFactor = 1.0f;
     int32_t countItems = 0;
     bool isCanSwipe = false;

@@ -40,8 +40,16 @@ void CellPad::OnDrag(const eng::PointerEventData& event) {
         rect->SetAnchoredPosition(rect->AnchoredPosition() + event.delta / scaleFactor);
 }
 
-void CellPad::OnEndDrag(const eng::PointerEventData&) {
+void CellPad::OnEndDrag(const eng::PointerEventData& event) {
     if (eng::Image* icon = iconSwipe.Get()) icon->SetEnabled(false);
+    if (!curItem) return;  // dropped onto an empty cell: moved already
+    // Let go over a cell (or anywhere in the grid) the drop rules decide; out of it, away it goes.
+    const eng::RectTransform* grid = GetTransform().Parent()
+                                         ? GetTransform().Parent()->GetGameObject().GetComponent<eng::RectTransform>()
+                                         : nullptr;
+    if (!grid || grid->ContainsScreenPoint(event.position)) return;
+    if (const eng::GameObject* hit = event.HitObject(); hit && hit->GetComponentInParent<CellPad>()) return;
+    droppedOutside.Invoke(*this);
 }
 
 void CellPad::OnDrop(const eng::PointerEventData& event) {

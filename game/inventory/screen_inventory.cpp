@@ -27,6 +27,7 @@ void ScreenInventory::CreateCells(int32_t count, eng::GameObject* parent, float 
         CellPad* pad = go ? go->GetComponent<CellPad>() : nullptr;
         if (!pad) continue;
         pad->pointerUp.Add({this, &ScreenInventory::On_Slot_PointerUp});
+        pad->droppedOutside.Add({this, &ScreenInventory::DropOutside});
         pad->InitStart(iconSwipe.Get(), scale);
         out.emplace_back(pad);
     }
@@ -72,6 +73,13 @@ void ScreenInventory::SetIconSwipe(const eng::SpriteRef& _sprite) {
 void ScreenInventory::ClearPad() {
     if (CellPad* cell = curCell.Get()) cell->SetOutline(false);
     curCell = nullptr;
+}
+
+void ScreenInventory::DropOutside(CellPad& slot) {
+    if (!slot.curItem || slot.countItems <= 0) return;
+    if (curCell.Get() == &slot) ClearPad();
+    if (links.dropItem) links.dropItem(slot.countItems, slot.curItem->nameItem);
+    slot.Clear();
 }
 
 void ScreenInventory::On_Slot_PointerUp(CellPad& slot) {

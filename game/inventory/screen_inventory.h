@@ -22,6 +22,7 @@ namespace Tarnwick {
 // reports opening and closing (GameController.SetInventory).
 struct ScreenInventoryLinks {
     Vornholt::Delegate<void(bool)> setInventory;
+    Vornholt::Delegate<void(int32_t, const std::string&)> dropItem;  // GameController.DropItem: count, name
 };
 
 class ScreenInventory : public GUIScreen {
@@ -50,6 +51,8 @@ public:
     void SetIconSwipe(const eng::SpriteRef& _sprite);
     void ClearPad();
     void On_Slot_PointerUp(CellPad& slot);
+    // A stack dragged out of the grid: dropped in front of the player as a bag.
+    void DropOutside(CellPad& slot);
 
     void Start() override;
     void OnShow() override;

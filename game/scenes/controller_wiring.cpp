@@ -101,7 +101,10 @@ void WireGameController(eng::World& world) {
         LinkToController(*gc->playerStats, *gc);
         if (GUIController* gui = Find<GUIController>(world)) LinkToHud(*gc->playerStats, *gui);
     }
-    if (gc->screenInv) gc->screenInv->links.setInventory = {gc, &GameController::SetInventory};
+    if (gc->screenInv) {
+        gc->screenInv->links.setInventory = {gc, &GameController::SetInventory};
+        gc->screenInv->links.dropItem = {gc, &GameController::DropItem};
+    }
     if (ScreenGameplay* screen = gc->screenGame) {
         LinkToController(*screen, *gc);
         screen->links.takeItem = {gc, &GameController::TakeItem};

@@ -70,12 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
         PlayLoop{"fill_the_inventory"},      // "Inventory is Full" and the rest dropped as a bag
         PlayLoop{"teleported_under_water"},  // the water state follows the player, however he got there
         PlayLoop{"step_off_the_edge_near_a_ladder"},  // walking off an edge only ever falls
+        PlayLoop{"drop_from_the_backpack"},           // a stack dragged out of the grid drops as a bag
         PlayLoop{"backpack_stops_the_player"},  // keys, mouse and drags do nothing while the backpack is open
         PlayLoop{"death_and_restart"},          // the death screen: restart, continue, back to the menu
         PlayLoop{"settings_and_save"},  // the paused settings screen: slider, touch-controls switch, Save
         PlayLoop{"menu_and_loader"},    // the menu's buttons and the loader's fade and progress, both ways
         PlayLoop{"missions_reward"},    // a hook throw counts, a complete mission's reward pays once
-        PlayLoop{"take_the_starter_pack"},  // the pop-up 15 s in gives one stack of each starter item
+        PlayLoop{"take_the_starter_pack"},       // the pop-up 15 s in gives one stack of each starter item
         PlayLoop{"supply_chest_from_the_hook"},  // a hooked supply chest waits on the HUD's chest button
         // a half turn per swipe across the look pad on a small and a large screen
         PlayLoop{"swipe_across_the_look_pad_1280x720", "1280x720"},
