@@ -2,9 +2,13 @@
 
 #include <memory>
 
+#include "engine/ads/local_ad_provider.h"
+
 #include "engine/automation/state_dump.h"
 #include "engine/core/world.h"
 #include "engine/ui/sprite_atlas.h"
+#include "game/ads/ads_state_dump.h"
+#include "game/ads_commands.h"
 #include "game/content/register_content.h"
 #include "game/core/config/asset_name_check.h"
 #include "game/core/config/config_loader.h"
@@ -34,6 +38,8 @@ namespace {
 
 // Configuration shared with the scenes for the whole run.
 std::shared_ptr<const GameConfig> g_Config;
+// The advertising service lives as long as the app, across scenes.
+std::unique_ptr<eng::LocalAdProvider> g_Ads;
 
 void RegisterGameState(eng::StateDump& dump) {
     dump.Add("game", [](nlohmann::json& root) {
@@ -95,8 +101,13 @@ eng::GameModule CreateGameModule() {
             return false;
         }
         g_Config = loaded.config;
-        RegisterScenes(*g_Config, &context.notices);
+        const AdsConfig& ads = g_Config->adsConf;
+        g_Ads = std::make_unique<eng::LocalAdProvider>(
+            eng::LocalAdSettings{ads.initSeconds, ads.loadSeconds, ads.timeoutSeconds});
+        RegisterScenes(*g_Config, &context.notices, g_Ads.get());
         RegisterGameState(context.stateDump);
+        RegisterAdsState(context.stateDump, *g_Ads);
+        RegisterAdsCommands(context.console, *g_Ads);
         RegisterDevCommands(context.console);
         RegisterSessionCommands(context.console);
         return true;

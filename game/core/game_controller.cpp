@@ -9,6 +9,7 @@
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/store/prefs.h"
+#include "game/ads/ads_control.h"
 #include "game/core/common/particle_controller.h"
 #include "game/core/save_controller.h"
 #include "game/inventory/inventory_controller.h"
@@ -107,6 +108,7 @@ void GameController::StartGame() {
     SetGameState(GameState::GAME);
     SetPlayerState(PlayerState::DEFAULT);
     if (playerMove) playerMove->Init();
+    if (adscontrol) adscontrol->Init();
     ApplyStoredSensitivity();
     SetStarterPack();
     if (eng::Prefs::GetInt(kLoadSaveKey, 0) > 0 && saveController) saveController->Load();

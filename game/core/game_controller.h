@@ -27,6 +27,7 @@ class PlayerNotices;
 
 namespace Tarnwick {
 
+class AdsControl;
 class BoxItemController;
 class HookController;
 class InventoryController;
@@ -82,6 +83,7 @@ public:
     MissionController* missionController = nullptr;
     ScreenMissions* screenMission = nullptr;
     ScreenChestSupply* screenSupply = nullptr;
+    AdsControl* adscontrol = nullptr;
 
     PlayerState state = PlayerState::DEFAULT;
     GameState gameState = GameState::NONE;

@@ -1,6 +1,8 @@
 #include "game/scenes/controller_wiring.h"
 
 #include "engine/core/world.h"
+#include "game/ads/ads_control.h"
+#include "game/ads/ads_show.h"
 #include "game/core/common/particle_controller.h"
 #include "game/core/common/sound_manager.h"
 #include "game/core/game_controller.h"
@@ -49,6 +51,12 @@ void HideScreen() {
     if (ScreensController* screens = ScreensController::Instance()) screens->HideScreen<T>();
 }
 
+// The advertising object of the run; a new one has not registered yet while the scene is built.
+AdsShow* Ads(eng::World& world) {
+    if (AdsShow* alive = AdsShow::Existing()) return alive;
+    return Find<AdsShow>(world);
+}
+
 void ShowTouchControls(bool shown) {
     if (eng::World* world = eng::World::Current()) SetTouchControlsShown(*world, shown);
 }
@@ -57,7 +65,8 @@ void WireEndScreens(eng::World& world, GameController& gc) {
     Loader* loader = Find<Loader>(world);
     if (ScreenDeath* death = Find<ScreenDeath>(world)) {
         death->links.resetGame = {&gc, &GameController::ResetGame};
-        // Until advertisements arrive, the rewarded one counts as granted at once.
+        death->links.showAd = {Ads(world), &AdsShow::ShowAd};
+        death->links.showAdReward = {Ads(world), &AdsShow::ShowAdReward};
         death->links.goToMenu = {loader, &Loader::GoToMenu};
     }
     if (ScreenSettings* settings = Find<ScreenSettings>(world)) {
@@ -92,6 +101,8 @@ void WireGameController(eng::World& world) {
     gc->screenGame = Find<ScreenGameplay>(world);
     gc->screenInv = Find<ScreenInventory>(world);
     gc->saveController = Find<SaveController>(world);
+    gc->adscontrol = Find<AdsControl>(world);
+    if (gc->adscontrol) gc->adscontrol->links.showAd = {Ads(world), &AdsShow::ShowAd};
     if (gc->saveController) gc->saveController->game = gc;
     gc->missionController = Find<MissionController>(world);
     gc->screenMission = Find<ScreenMissions>(world);

@@ -3,6 +3,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/render/particle_system.h"
+#include "game/ads/ads_builder.h"
+#include "game/ads/ads_control.h"
 #include "game/content/particle_presets.h"
 #include "game/core/common/particle_controller.h"
 #include "game/core/common/sound_manager_builder.h"
@@ -26,8 +28,8 @@
 
 namespace Tarnwick {
 
-void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices) {
-    eng::SceneRegistry::Register(kGameSceneName, [&config, notices](eng::SceneSteps& steps) {
+void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices, eng::LocalAdProvider* ads) {
+    eng::SceneRegistry::Register(kGameSceneName, [&config, notices, ads](eng::SceneSteps& steps) {
         steps.Add("controller", [&config, notices](eng::World& world) {
             GameController* controller =
                 world.CreateObject(GameController::kObjectName)->AddComponent<GameController>();
@@ -69,6 +71,12 @@ void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices) {
         });
         steps.Add("ui", [](eng::World& world) { BuildGameUi(world); });
         steps.Add("loader", [](eng::World& world) { EnsureLoader(world); });
+        steps.Add("ads", [&config, ads](eng::World& world) {
+            if (ads) EnsureAds(world, config.adsConf, *ads);
+            AdsControl* control = world.CreateObject("AdsControl")->AddComponent<AdsControl>();
+            control->delayAds = config.adsConf.delayAds;
+            control->showAdsStart = config.adsConf.showAdsStart;
+        });
         steps.Add("wiring", [](eng::World& world) { WireGameController(world); });
     });
     RegisterMenuScene();

@@ -3,6 +3,7 @@
 #include "game/core/scene_names.h"
 
 namespace eng {
+class LocalAdProvider;
 class PlayerNotices;
 }  // namespace eng
 
@@ -10,8 +11,10 @@ namespace Tarnwick {
 
 struct GameConfig;
 
-// `config` (and `notices`, when given) must outlive every load of the scenes;
-// the game shows the notices to the player once it starts.
-void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices = nullptr);
+// `config` (and `notices` and `ads`, when given) must outlive every load of
+// the scenes; the game shows the notices to the player once it starts.
+// Without `ads` the game scene shows no advertisements.
+void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices = nullptr,
+                    eng::LocalAdProvider* ads = nullptr);
 
 }  // namespace Tarnwick

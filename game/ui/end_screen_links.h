@@ -8,7 +8,7 @@ namespace Tarnwick {
 struct DeathLinks {
     Vornholt::Delegate<void(bool)> resetGame;  // GameController.ResetGame(isContinue)
     Vornholt::Delegate<void()> showAd;         // an interstitial before leaving to the menu
-    Vornholt::Delegate<void()> showAdReward;   // the rewarded advertisement before continuing
+    Vornholt::Delegate<bool()> showAdReward;   // the rewarded advertisement before continuing; true when shown
     Vornholt::Delegate<void()> goToMenu;       // loads "Menu" at once unless a load is under way
 };
 

@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlayLoop{"missions_reward"},    // a hook throw counts, a complete mission's reward pays once
         PlayLoop{"take_the_starter_pack"},       // the pop-up 15 s in gives one stack of each starter item
         PlayLoop{"supply_chest_from_the_hook"},  // a hooked supply chest waits on the HUD's chest button
+        // the first game's interstitial card, once per installation; continue after a rewarded one
+        PlayLoop{"ads_first_game"},
         // a half turn per swipe across the look pad on a small and a large screen
         PlayLoop{"swipe_across_the_look_pad_1280x720", "1280x720"},
         PlayLoop{"swipe_across_the_look_pad_2400x1080", "2400x1080"}),

@@ -58,6 +58,7 @@ ConfigLoadResult LoadGameConfig(const std::filesystem::path& dir) {
     LoadAsset(dir, ConfigFiles::missions, config->missionConfig, ReadMissionConfig, issues);
     LoadAsset(dir, ConfigFiles::res, config->resConf, ReadResConfig, issues);
     LoadAsset(dir, ConfigFiles::sprites, config->spriteConf, ReadSpriteConfig, issues);
+    LoadAsset(dir, ConfigFiles::ads, config->adsConf, ReadAdsConfig, issues);
 
     if (itemsRead && inventoryRead)
         CheckItemNames(ConfigFiles::inventory, "itemsStarter", config->invConf.itemsStarter,

@@ -20,6 +20,7 @@ inline constexpr std::string_view chest = "chest.json";
 inline constexpr std::string_view missions = "missions.json";
 inline constexpr std::string_view res = "res.json";
 inline constexpr std::string_view sprites = "sprites.json";
+inline constexpr std::string_view ads = "ads.json";
 }  // namespace ConfigFiles
 
 struct ConfigLoadResult {

@@ -2,6 +2,7 @@
 // One reader per configuration file: each fills its asset from the file's root
 // object and reports what is wrong under the field's path. Relations inside
 // one file are checked here too; relations between files are the loader's.
+#include "game/core/config/ads_config.h"
 #include "game/core/config/chest_config.h"
 #include "game/core/config/inventory_config.h"
 #include "game/core/config/items_config.h"
@@ -22,5 +23,6 @@ void ReadChestConfig(JsonObjectReader& root, ChestConfig& out);
 void ReadMissionConfig(JsonObjectReader& root, MissionConfig& out);
 void ReadResConfig(JsonObjectReader& root, ResConfig& out);
 void ReadSpriteConfig(JsonObjectReader& root, SpriteConfig& out);
+void ReadAdsConfig(JsonObjectReader& root, AdsConfig& out);
 
 }  // namespace Tarnwick

@@ -2,6 +2,7 @@
 // Every configuration asset of the game, loaded together. Not copyable: items
 // are shared by address, so there must be exactly one database. Moving keeps
 // the records where they are (the vectors hand over their storage).
+#include "game/core/config/ads_config.h"
 #include "game/core/config/chest_config.h"
 #include "game/core/config/inventory_config.h"
 #include "game/core/config/items_config.h"
@@ -26,6 +27,7 @@ struct GameConfig {
     ResConfig resConf;
     ChestConfig chestConf;
     MissionConfig missionConfig;
+    AdsConfig adsConf;
 };
 
 }  // namespace Tarnwick

@@ -54,6 +54,11 @@ inline std::map<std::string, nlohmann::json> MinimalConfig() {
     files[std::string(ConfigFiles::res)] = nlohmann::json::parse(R"({ "resCount": 2, "resDelay": [4, 6] })");
     files[std::string(ConfigFiles::sprites)] =
         nlohmann::json::parse(R"({ "sprites": [ { "name": "Backpack", "icon": "ui_backpack" } ] })");
+    files[std::string(ConfigFiles::ads)] = nlohmann::json{
+        {"sdkKey", std::string(86, 'K')}, {"interstitialUnitId", "0123456789abcdef"},
+        {"rewardedUnitId", "fedcba9876543210"}, {"delayAds", 120}, {"showAdsStart", true},
+        {"initSeconds", 0.2}, {"loadSeconds", 1}, {"timeoutSeconds", 5}, {"interstitialSeconds", 5},
+        {"rewardedSeconds", 5}};
     return files;
 }
 

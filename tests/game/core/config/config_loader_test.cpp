@@ -167,6 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenField{"DuplicateSpriteName", "sprites.json", "/sprites/1",
                     nlohmann::json{{"name", "Backpack"}, {"icon", "ui_other"}}, "sprites[1].name",
                     "\"Backpack\" is already the name of sprites[0]"},
+        // The key is a secret: its problem is named without showing it.
+        BrokenField{"ShortSdkKey", "ads.json", "/sdkKey", "abc123", "sdkKey",
+                    "expected 86 letters and digits, got 6 characters"},
+        BrokenField{"UpperCaseAdUnit", "ads.json", "/rewardedUnitId", "FEDCBA9876543210", "rewardedUnitId",
+                    "expected 16 lowercase hexadecimal digits"},
+        BrokenField{"ZeroAdDelay", "ads.json", "/delayAds", 0, "delayAds", "must be above 0"},
         BrokenField{"RootIsNoObject", "sprites.json", "", nlohmann::json::array(), "",
                     "expected an object, got an array"}),
     Label);
