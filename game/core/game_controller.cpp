@@ -148,10 +148,6 @@ eng::Routine GameController::ShowStarterPackLater() {
     if (ScreensController* screens = ScreensController::Existing()) screens->ShowScreen<ScreenChestSupply>(false);
 }
 
-bool GameController::ShowAdReward() {
-    return true;
-}
-
 void GameController::Update() {
     if (gameState != GameState::GAME) return;
     const float dt = eng::Time::DeltaTime();

@@ -136,9 +136,6 @@ public:
 
     void TakeChestSupply();
     void DropChestSupply();
-    // Asks for a rewarded advertisement; true when one starts. Until the
-    // game shows advertisements, every request is granted at once.
-    bool ShowAdReward();
 
     void UpdTargetStat(bool isShow, const std::string& _name);
     void SetTargetValue(float dx);

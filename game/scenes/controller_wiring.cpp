@@ -156,7 +156,7 @@ void WireGameController(eng::World& world) {
             hook->links.setMission = {gc->missionController, &MissionController::SetMission};
     }
     if (ScreenChestSupply* supply = gc->screenSupply) {
-        supply->links.showAdReward = {gc, &GameController::ShowAdReward};
+        supply->links.showAdReward = {Ads(world), &AdsShow::ShowAdReward};
         supply->links.dropChestSupply = {gc, &GameController::DropChestSupply};
     }
     if (ScreenMissions* missions = gc->screenMission) missions->links.addExp = {gc, &GameController::AddExp};
