@@ -83,6 +83,7 @@ void HookController::Update() {
 
 void HookController::LateUpdate() {
     if (!isThrow) return;
+    if (isFly) LandOnRaft();
     eng::GameObject* start = startHook.Get();
     eng::GameObject* hook = hookTr.Get();
     if (eng::LineRenderer* rope = lineRope.Get(); rope && start && hook) {
@@ -129,6 +130,7 @@ void HookController::BeginThrow() {
 
     isFly = true;
     isThrow = true;
+    m_FlyFrom = hand.Position();
     path->FollowParabola();
 
     if (cam) {
@@ -137,6 +139,25 @@ void HookController::BeginThrow() {
                                   eng::QueryTriggerInteraction::Ignore))
             isEndInsantly = true;
     }
+}
+
+// A throw at the feet would fly on through the deck to the sea below; the
+// hook lands where its path meets the raft and is reeled in along it.
+void HookController::LandOnRaft() {
+    eng::GameObject* hook = hookTr.Get();
+    ParabolaController* path = parabola.Get();
+    if (!hook || !path || !layerRaft) return;
+    const glm::vec3 to = hook->GetTransform().Position();
+    const glm::vec3 step = to - m_FlyFrom;
+    const float length = glm::length(step);
+    eng::RaycastHit hit;
+    if (length > kMinReelDistance && eng::Physics::Raycast(m_FlyFrom, step / length, hit, length, layerRaft,
+                                                           eng::QueryTriggerInteraction::Ignore)) {
+        hook->GetTransform().SetPosition(hit.point + glm::vec3(0.0f, kRestOnRaft, 0.0f));
+        path->StopFlight();
+        return;
+    }
+    m_FlyFrom = to;
 }
 
 void HookController::HookStatus(bool flying) {

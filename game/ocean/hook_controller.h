@@ -32,6 +32,7 @@ public:
     static constexpr int kScanEveryFrames = 3;
     static constexpr float kBuildRayLength = 3.0f;
     static constexpr float kMinReelDistance = 0.00001f;
+    static constexpr float kRestOnRaft = 0.03f;  // a landed hook sits this far above the deck
     static constexpr int kHookMission = 1;
     static constexpr float kThrownMeshPitch = -80.0f;
     static constexpr float kThrownMeshSeconds = 0.6f;
@@ -49,6 +50,8 @@ public:
     int32_t itemsCount = 3;
     eng::LayerMask layerItems = 0;
     eng::LayerMask layerBuild = 0;
+    // What the flying hook lands on instead of passing through: the raft.
+    eng::LayerMask layerRaft = 0;
     eng::Ref<eng::AudioSource> ropeSource;
     eng::AudioClipPtr clipRope;
     eng::AudioClipPtr clipEndHook;
@@ -87,6 +90,9 @@ public:
     void LateUpdate() override;
 
 private:
+    void LandOnRaft();
+    glm::vec3 m_FlyFrom{0.0f};  // the hook's place at the last check of its flight
+
     void BeginThrow();
     void HookUpdate(float dt);
     void CatchNearby();

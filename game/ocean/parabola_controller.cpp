@@ -43,6 +43,10 @@ void ParabolaController::Update() {
     if (animationTime >= complete) EndFlight();
 }
 
+void ParabolaController::StopFlight() {
+    if (Animation) EndFlight();
+}
+
 void ParabolaController::EndFlight() {
     Animation = false;
     animationTime = kIdleTime;

@@ -33,6 +33,8 @@ public:
     void FollowParabola();
     // The id-th point in name order; nullptr past the last.
     eng::Transform* getPoint(int id);
+    // Ends a flight where the object is now, as its end would.
+    void StopFlight();
 
     void Start() override;
     void Update() override;

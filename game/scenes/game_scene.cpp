@@ -22,6 +22,7 @@
 #include "game/scenes/loader_builder.h"
 #include "game/scenes/menu_scene.h"
 #include "game/scenes/player_rig_builder.h"
+#include "game/scenes/scene_layers.h"
 #include "game/scenes/sea_and_sky_builder.h"
 #include "game/scenes/starting_raft_builder.h"
 #include "game/ui/mission_controller.h"
@@ -36,8 +37,9 @@ void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices, eng::
             controller->SetConfig(config);
             controller->notices = notices;
             world.CreateObject("SaveController")->AddComponent<SaveController>();
-            world.CreateObject(MissionController::kObjectName)->AddComponent<MissionController>()->missionConfig =
-                &config.missionConfig;
+            world.CreateObject(MissionController::kObjectName)
+                ->AddComponent<MissionController>()
+                ->missionConfig = &config.missionConfig;
         });
         steps.Add("raft", [](eng::World& world) {
             BuildSeaAndSky(world);
@@ -68,6 +70,8 @@ void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices, eng::
             RaycastManager* ray = world.FindObjectOfType<RaycastManager>(true);
             if (ocean.hookController && ray && ray->WorldCam())
                 ConnectHookToPlayer(*ocean.hookController, *ray->WorldCam(), nullptr);
+            // The starting raft's deck: a throw at the feet lands on it.
+            if (ocean.hookController) ocean.hookController->layerRaft = eng::LayerBit(kDefaultLayer);
         });
         steps.Add("ui", [](eng::World& world) { BuildGameUi(world); });
         steps.Add("loader", [](eng::World& world) { EnsureLoader(world); });

@@ -71,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlayLoop{"teleported_under_water"},  // the water state follows the player, however he got there
         PlayLoop{"step_off_the_edge_near_a_ladder"},  // walking off an edge only ever falls
         PlayLoop{"drop_from_the_backpack"},           // a stack dragged out of the grid drops as a bag
+        PlayLoop{"hook_straight_down"},               // the hook lands on the deck, never through it
         PlayLoop{"backpack_stops_the_player"},  // keys, mouse and drags do nothing while the backpack is open
         PlayLoop{"death_and_restart"},          // the death screen: restart, continue, back to the menu
         PlayLoop{"settings_and_save"},  // the paused settings screen: slider, touch-controls switch, Save
