@@ -21,7 +21,6 @@
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
-#include "game/content/register_content.h"
 
 namespace {
 
@@ -29,7 +28,6 @@ constexpr float kTile = 2.1f;
 
 struct RaftScene {
     RaftScene(int pieces, int debris) {
-        Tarnwick::RegisterContent();
         eng::Screen::SetSize(1280, 720);
         eng::GameObject* sun = world.CreateObject("Sun");
         auto* light = sun->AddComponent<eng::Light>();

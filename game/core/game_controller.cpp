@@ -27,11 +27,11 @@
 #include "game/player/touch_stick.h"
 #include "game/ui/gui_controller.h"
 #include "game/ui/mission_controller.h"
-#include "game/ui/screen_missions.h"
 #include "game/ui/msg_controller.h"
 #include "game/ui/screen_death.h"
 #include "game/ui/screen_framework/screens_controller.h"
 #include "game/ui/screen_gameplay.h"
+#include "game/ui/screen_missions.h"
 
 namespace Tarnwick {
 
@@ -88,13 +88,7 @@ void GameController::StartGame() {
         playerStats->Init(playerConf->maxHp, playerConf->maxFood, playerConf->hpFall, playerConf->foodFall,
                           playerConf->resistance, playerConf->oxyFall, playerConf->maxOxy);
     if (hookController) hookController->Init();
-    if (ScreensController* screens = ScreensController::Instance()) {
-        screens->ShowScreen<ScreenGameplay>(false);
-        if (!screenGame) screenGame = screens->FoundScreen<ScreenGameplay>();
-        if (!screenInv) screenInv = screens->FoundScreen<ScreenInventory>();
-        if (!screenMission) screenMission = screens->FoundScreen<ScreenMissions>();
-        if (!screenSupply) screenSupply = screens->FoundScreen<ScreenChestSupply>();
-    }
+    if (screens) screens->ShowScreen<ScreenGameplay>(false);
     if (screenSupply) screenSupply->Init(inventory);
     isHasChest = false;
     updSupply = timerUpdSupply = chestConf ? chestConf->timeSupply : 0.0f;
@@ -145,7 +139,7 @@ void GameController::SetStarterPack() {
 
 eng::Routine GameController::ShowStarterPackLater() {
     co_await eng::WaitSeconds{kStarterPackDelay};
-    if (ScreensController* screens = ScreensController::Existing()) screens->ShowScreen<ScreenChestSupply>(false);
+    if (screens) screens->ShowScreen<ScreenChestSupply>(false);
 }
 
 void GameController::Update() {
@@ -179,7 +173,7 @@ void GameController::UpdTargetPanel(float dt) {
     if (timeShowTarget > kTargetPanelSeconds) {
         isOpenTarget = false;
         timeShowTarget = 0.0f;
-        if (GUIController* gui = GUIController::Existing()) gui->ShowTarget(false, {});
+        if (gui) gui->ShowTarget(false, {});
     }
 }
 
@@ -220,7 +214,7 @@ void GameController::UpdSharkState() {
 
 void GameController::SetUnderwater(bool value) {
     underwater = value;
-    if (GUIController* gui = GUIController::Existing()) gui->ShowOxy(value);
+    if (gui) gui->ShowOxy(value);
     if (value && particleConrtoller) particleConrtoller->PlayBubble();
 }
 
@@ -312,7 +306,7 @@ eng::SpriteRef GameController::FindIconByName(const std::string& name) const {
 void GameController::OpenChest(eng::GameObject* /*_crate*/) {
     if (HookBusy() || inWater || !screenInv) return;
     screenInv->isChest = true;
-    if (ScreensController* screens = ScreensController::Instance()) screens->ShowScreen(screenInv, false);
+    if (screens) screens->ShowScreen(screenInv, false);
 }
 
 void GameController::TakeChestSupply() {
@@ -332,28 +326,28 @@ void GameController::DropChestSupply() {
 void GameController::UpdTargetStat(bool isShow, const std::string& _name) {
     isOpenTarget = isShow;
     timeShowTarget = 0.0f;
-    if (GUIController* gui = GUIController::Existing()) gui->ShowTarget(isShow, _name);
+    if (gui) gui->ShowTarget(isShow, _name);
 }
 
 void GameController::SetTargetValue(float dx) {
-    if (GUIController* gui = GUIController::Existing()) gui->SetFillTarget(std::clamp(dx, 0.0f, 1.0f));
+    if (gui) gui->SetFillTarget(std::clamp(dx, 0.0f, 1.0f));
 }
 
 void GameController::SetInventory(bool isOpen) {
     inventoryOpen = isOpen;
-    if (GUIController* gui = GUIController::Existing()) gui->SetOpenInv(isOpen);
+    if (gui) gui->SetOpenInv(isOpen);
 }
 
 void GameController::DeadPlayer() {
     if (gameState != GameState::GAME) return;
-    if (ScreensController* screens = ScreensController::Existing()) screens->ShowScreen<ScreenDeath>(false);
-    if (GUIController* gui = GUIController::Existing()) gui->FadeInDeath();
+    if (screens) screens->ShowScreen<ScreenDeath>(false);
+    if (gui) gui->FadeInDeath();
     SetGameState(GameState::HOLD);
     SetPlayerState(PlayerState::DEFAULT);
 }
 
 void GameController::ResetGame(bool isContinue) {
-    if (GUIController* gui = GUIController::Existing()) gui->FadeOutDeath();
+    if (gui) gui->FadeOutDeath();
     SetGameState(GameState::GAME);
     if (playerMove) playerMove->SetPosition(startPosPlayer);
     if (playerStats) {

@@ -1,5 +1,6 @@
 #pragma once
-// The spine of play: one per game scene, reached through Instance(). It owns
+// The spine of play: one per game scene, given its parts and linked to them
+// by the scene's wiring step (game/scenes/controller_wiring.cpp). It owns
 // the game and player states, starts the game in a fixed order one frame
 // after its Start, runs the scene-wide parts each frame while the game runs,
 // and offers the operations buttons, input actions and the other parts call.
@@ -13,6 +14,7 @@
 #include "game/core/config/game_config.h"
 #include "game/framework/callback_list.h"
 
+class ScreensController;
 class TouchStick;
 
 namespace Vornholt {
@@ -29,6 +31,7 @@ namespace Tarnwick {
 
 class AdsControl;
 class BoxItemController;
+class GUIController;
 class HookController;
 class InventoryController;
 class MissionController;
@@ -84,6 +87,8 @@ public:
     ScreenMissions* screenMission = nullptr;
     ScreenChestSupply* screenSupply = nullptr;
     AdsControl* adscontrol = nullptr;
+    GUIController* gui = nullptr;
+    ScreensController* screens = nullptr;
 
     PlayerState state = PlayerState::DEFAULT;
     GameState gameState = GameState::NONE;

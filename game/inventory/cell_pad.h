@@ -44,6 +44,7 @@ public:
     // Raised when the cell's content is dragged out of its grid and let go
     // over no cell: the listener drops it into the world.
     Vornholt::CallbackList<void(CellPad&)> droppedOutside;
+    Vornholt::Delegate<void()> clearSelection;  // the screen's ClearPad, set by the screen that made the cell
     float scaleFactor = 1.0f;
     int32_t countItems = 0;
     bool isCanSwipe = false;

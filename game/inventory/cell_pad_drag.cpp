@@ -2,23 +2,11 @@
 // icon while the finger moves; contents change on the drop.
 #include "engine/core/game_object.h"
 #include "game/inventory/cell_pad.h"
-#include "game/inventory/screen_inventory.h"
-#include "game/ui/screen_framework/screens_controller.h"
 
 namespace Tarnwick {
 
-namespace {
-
-void ClearInventorySelection() {
-    ScreensController* screens = ScreensController::Existing();
-    if (!screens) return;
-    if (ScreenInventory* inventory = screens->FoundScreen<ScreenInventory>()) inventory->ClearPad();
-}
-
-}  // namespace
-
 void CellPad::OnSwipe(const Item* _item, int32_t _count) {
-    ClearInventorySelection();
+    if (clearSelection) clearSelection();
     countItems = 0;
     Init(_item);
     countItems += _count;
@@ -85,7 +73,7 @@ void CellPad::DropFrom(CellPad& source) {
     if (n + m <= s) {
         SetCountItem(m + n);
         source.Clear();
-        ClearInventorySelection();
+        if (clearSelection) clearSelection();
     } else if (m >= s) {
         SetCountItem(n);
         source.SetCountItem(m);

@@ -44,6 +44,8 @@ void ItemPickup::Init(int32_t _countItems, const std::string& _nameItem) {
 }
 
 void ItemPickup::TakeObj() {
+    // Bags come and go from a pool the wiring step never sees, so the sound
+    // manager is looked up; without one the take is silent.
     if (SoundManager* sound = SoundManager::Existing()) sound->PlaySoundOther(kTakeSound, 1.0f);
     FindBody();
     if (eng::Rigidbody* body = rb.Get()) body->SetKinematic(true);

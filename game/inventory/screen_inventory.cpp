@@ -1,15 +1,11 @@
 #include "game/inventory/screen_inventory.h"
 
 #include "engine/core/world.h"
-#include "game/core/common/sound_manager.h"
 #include "game/inventory/cell_grid.h"
-#include "game/ui/screen_framework/screens_controller.h"
 
 namespace Tarnwick {
 
 void ScreenInventory::Init(int32_t count, int32_t countChest) {
-    if (ScreensController* screens = ScreensController::Existing())
-        canvas_ = screens->GetGameObject().GetComponent<eng::Canvas>();
     if (!canvas_) canvas_ = GetGameObject().GetComponentInParent<eng::Canvas>(true);
     const float scale = canvas_ ? canvas_->ScaleFactor() : 1.0f;
     CreateCells(count, cellParent.Get(), scale, cells);
@@ -28,6 +24,7 @@ void ScreenInventory::CreateCells(int32_t count, eng::GameObject* parent, float 
         if (!pad) continue;
         pad->pointerUp.Add({this, &ScreenInventory::On_Slot_PointerUp});
         pad->droppedOutside.Add({this, &ScreenInventory::DropOutside});
+        pad->clearSelection = {this, &ScreenInventory::ClearPad};
         pad->InitStart(iconSwipe.Get(), scale);
         out.emplace_back(pad);
     }
@@ -48,13 +45,16 @@ void ScreenInventory::OnShow() {
         isChest = false;
     }
     if (links.setInventory) links.setInventory(true);
-    if (SoundManager* sound = SoundManager::Existing()) sound->PlaySoundUI(kOpenSound, 1.0f, false);
+    if (links.playSoundUI) links.playSoundUI(kOpenSound, 1.0f, false);
 }
 
 void ScreenInventory::Close() {
     ShowChestPanel(false);
-    if (links.setInventory) links.setInventory(false);
     Hide();
+}
+
+void ScreenInventory::OnHide() {
+    if (links.setInventory) links.setInventory(false);
 }
 
 void ScreenInventory::FillPad(int32_t _id) {

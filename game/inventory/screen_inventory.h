@@ -19,10 +19,11 @@
 namespace Tarnwick {
 
 // Whether the backpack is open is the game controller's to keep; the screen
-// reports opening and closing (GameController.SetInventory).
+// reports showing and hiding (GameController.SetInventory).
 struct ScreenInventoryLinks {
     Vornholt::Delegate<void(bool)> setInventory;
     Vornholt::Delegate<void(int32_t, const std::string&)> dropItem;  // GameController.DropItem: count, name
+    Vornholt::Delegate<void(int, float, bool)> playSoundUI;          // SoundManager.PlaySoundUI
 };
 
 class ScreenInventory : public GUIScreen {
@@ -56,6 +57,7 @@ public:
 
     void Start() override;
     void OnShow() override;
+    void OnHide() override;
 
 private:
     void CreateCells(int32_t count, eng::GameObject* parent, float scale,

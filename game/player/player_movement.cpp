@@ -124,8 +124,7 @@ void PlayerMovement::Update() {
     if (!NearLadders.empty() && timeToLadder < 0.0f && (isWater || isLadder)) {
         motion = ClimbMotion(dt);
         if (root.Position().y > kOutOfWaterHeight) {
-            isWater = false;
-            if (links.setInWater) links.setInWater(false);
+            EnterWater(false);
             if (ControllerUnderwater() && links.setUnderwater) links.setUnderwater(false);
         }
     } else if (!PlatformLadders.empty() && timeToLadder < 0.0f && !isWater) {

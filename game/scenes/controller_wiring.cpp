@@ -1,5 +1,8 @@
 #include "game/scenes/controller_wiring.h"
 
+#include <string>
+
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/ads/ads_control.h"
 #include "game/ads/ads_show.h"
@@ -40,6 +43,26 @@ template <class T>
 T* Find(eng::World& world) {
     return world.FindObjectOfType<T>(true);
 }
+
+// The wiring step is the one place that looks parts up. Every part the game
+// controller drives must be in the scene: a missing one is named, not hidden
+// behind an empty stand-in.
+class PartFinder {
+public:
+    explicit PartFinder(eng::World& world) : m_World(world) {}
+
+    template <class T>
+    T* Require(const char* name) {
+        T* found = Find<T>(m_World);
+        if (!found) m_Missing += (m_Missing.empty() ? "" : ", ") + std::string(name);
+        return found;
+    }
+    const std::string& Missing() const { return m_Missing; }
+
+private:
+    eng::World& m_World;
+    std::string m_Missing;
+};
 
 template <class T>
 void ShowScreen() {
@@ -83,84 +106,89 @@ void WireEndScreens(eng::World& world, GameController& gc) {
 
 }  // namespace
 
-void WireGameController(eng::World& world) {
+bool WireGameController(eng::World& world) {
     // Awake (and so singleton registration) waits until the scene is built.
-    GameController* gc = Find<GameController>(world);
-    if (!gc) return;
-    gc->playerStats = Find<PlayerVitals>(world);
-    gc->inventory = Find<InventoryController>(world);
-    gc->objController = Find<ObjectController>(world);
-    gc->msgController = Find<MsgController>(world);
-    gc->hookController = Find<HookController>(world);
-    gc->boxItemController = Find<BoxItemController>(world);
-    gc->raycast = Find<RaycastManager>(world);
-    gc->playerInput = Find<Vornholt::PlayerInput_PC>(world);
-    gc->playerMove = Find<Vornholt::PlayerMovement>(world);
-    gc->particleConrtoller = Find<ParticleController>(world);
-    gc->stickJoystick = Find<TouchStick>(world);
-    gc->screenGame = Find<ScreenGameplay>(world);
-    gc->screenInv = Find<ScreenInventory>(world);
-    gc->saveController = Find<SaveController>(world);
+    PartFinder parts(world);
+    GameController* gc = parts.Require<GameController>("GameController");
+    if (!gc) {
+        eng::Log::Error("Game scene: no GameController; the game cannot start");
+        return false;
+    }
+    gc->playerStats = parts.Require<PlayerVitals>("PlayerVitals");
+    gc->inventory = parts.Require<InventoryController>("InventoryController");
+    gc->objController = parts.Require<ObjectController>("ObjectController");
+    gc->msgController = parts.Require<MsgController>("MsgController");
+    gc->hookController = parts.Require<HookController>("HookController");
+    gc->boxItemController = parts.Require<BoxItemController>("BoxItemController");
+    gc->raycast = parts.Require<RaycastManager>("RaycastManager");
+    gc->playerInput = parts.Require<Vornholt::PlayerInput_PC>("PlayerInput_PC");
+    gc->playerMove = parts.Require<Vornholt::PlayerMovement>("PlayerMovement");
+    gc->particleConrtoller = parts.Require<ParticleController>("ParticleController");
+    gc->stickJoystick = parts.Require<TouchStick>("TouchStick");
+    gc->screenGame = parts.Require<ScreenGameplay>("ScreenGameplay");
+    gc->screenInv = parts.Require<ScreenInventory>("ScreenInventory");
+    gc->saveController = parts.Require<SaveController>("SaveController");
+    gc->missionController = parts.Require<MissionController>("MissionController");
+    gc->screenMission = parts.Require<ScreenMissions>("ScreenMissions");
+    gc->screenSupply = parts.Require<ScreenChestSupply>("ScreenChestSupply");
+    gc->gui = parts.Require<GUIController>("GUIController");
+    gc->screens = parts.Require<ScreensController>("ScreensController");
+    SoundManager* sound = parts.Require<SoundManager>("SoundManager");
+    CrosshairPlayer* crosshair = parts.Require<CrosshairPlayer>("CrosshairPlayer");
+    if (!parts.Missing().empty()) {
+        // The controller never starts, so nothing runs half wired.
+        eng::Log::Error("Game scene: the wiring step found no " + parts.Missing() +
+                        "; the game does not start");
+        gc->SetEnabled(false);
+        return false;
+    }
+    gc->saveController->game = gc;
+    // Advertising is optional: without it nothing is offered.
     gc->adscontrol = Find<AdsControl>(world);
     if (gc->adscontrol) gc->adscontrol->links.showAd = {Ads(world), &AdsShow::ShowAd};
-    if (gc->saveController) gc->saveController->game = gc;
-    gc->missionController = Find<MissionController>(world);
-    gc->screenMission = Find<ScreenMissions>(world);
-    gc->screenSupply = Find<ScreenChestSupply>(world);
 
-    if (gc->playerStats) {
-        LinkToController(*gc->playerStats, *gc);
-        if (GUIController* gui = Find<GUIController>(world)) LinkToHud(*gc->playerStats, *gui);
-    }
-    if (gc->screenInv) {
-        gc->screenInv->links.setInventory = {gc, &GameController::SetInventory};
-        gc->screenInv->links.dropItem = {gc, &GameController::DropItem};
-    }
-    if (ScreenGameplay* screen = gc->screenGame) {
-        LinkToController(*screen, *gc);
-        screen->links.takeItem = {gc, &GameController::TakeItem};
-        screen->links.interactBtn = {gc, &GameController::InteractBtn};
-        screen->links.showInventory = &ShowScreen<ScreenInventory>;
-        screen->links.showSettings = &ShowScreen<ScreenSettings>;
-        screen->links.showChestSupply = &ShowScreen<ScreenChestSupply>;
-        screen->links.showMission = &ShowScreen<ScreenMissions>;
-        // Nothing takes the use action until the hands hold items.
-        screen->SetAvailable(screen->btnAttack, false);
-    }
-    if (CrosshairPlayer* crosshair = Find<CrosshairPlayer>(world); crosshair && gc->playerMove)
-        crosshair->playerVelocity = {gc->playerMove, &Vornholt::PlayerMovement::Velocity};
-    if (Vornholt::PlayerInput_PC* input = gc->playerInput) {
-        input->links.isGameRunning = {gc, &GameController::IsGameRunning};
-        if (ScreensController* screens = Find<ScreensController>(world))
-            input->links.isPanelOpen = {screens, &ScreensController::IsPlayerStopped};
-        input->links.selectWeapon = {gc, &GameController::SelectWeapon};
-        input->links.takeItem = {gc, &GameController::TakeItem};
-        input->links.interactBtn = {gc, &GameController::InteractBtn};
-    }
-    if (Vornholt::PlayerMovement* move = gc->playerMove) {
-        move->links.setInWater = {gc, &GameController::SetInWater};
-        move->links.setUnderwater = {gc, &GameController::SetUnderwater};
-        move->links.isUnderwater = {gc, &GameController::Underwater};
-        if (SoundManager* sound = Find<SoundManager>(world))
-            move->links.playSoundOther = {sound, &SoundManager::PlaySoundOther};
-    }
-    if (InventoryController* inventory = gc->inventory) {
-        inventory->links.dropItem = {gc, &GameController::DropItem};
-        inventory->links.addMsg = {gc, &GameController::AddMsg};
-        inventory->links.addInfoMsg = {gc, &GameController::AddInfoMsg};
-    }
-    if (HookController* hook = gc->hookController) {
-        hook->links.addItem = {gc, &GameController::AddItemByName};
-        hook->links.takeChestSupply = {gc, &GameController::TakeChestSupply};
-        if (gc->missionController)
-            hook->links.setMission = {gc->missionController, &MissionController::SetMission};
-    }
+    LinkToController(*gc->playerStats, *gc);
+    LinkToHud(*gc->playerStats, *gc->gui);
+    gc->screenInv->links.setInventory = {gc, &GameController::SetInventory};
+    gc->screenInv->links.playSoundUI = {sound, &SoundManager::PlaySoundUI};
+    gc->screenInv->links.dropItem = {gc, &GameController::DropItem};
+    ScreenGameplay& screen = *gc->screenGame;
+    LinkToController(screen, *gc);
+    screen.links.takeItem = {gc, &GameController::TakeItem};
+    screen.links.interactBtn = {gc, &GameController::InteractBtn};
+    screen.links.showInventory = &ShowScreen<ScreenInventory>;
+    screen.links.showSettings = &ShowScreen<ScreenSettings>;
+    screen.links.showChestSupply = &ShowScreen<ScreenChestSupply>;
+    screen.links.showMission = &ShowScreen<ScreenMissions>;
+    // Nothing takes the use action until the hands hold items.
+    screen.SetAvailable(screen.btnAttack, false);
+    crosshair->playerVelocity = {gc->playerMove, &Vornholt::PlayerMovement::Velocity};
+    Vornholt::PlayerInput_PC& input = *gc->playerInput;
+    input.links.isGameRunning = {gc, &GameController::IsGameRunning};
+    input.links.isPanelOpen = {gc->screens, &ScreensController::IsPlayerStopped};
+    input.links.selectWeapon = {gc, &GameController::SelectWeapon};
+    input.links.takeItem = {gc, &GameController::TakeItem};
+    input.links.interactBtn = {gc, &GameController::InteractBtn};
+    Vornholt::PlayerMovement& move = *gc->playerMove;
+    move.links.setInWater = {gc, &GameController::SetInWater};
+    move.links.setUnderwater = {gc, &GameController::SetUnderwater};
+    move.links.isUnderwater = {gc, &GameController::Underwater};
+    move.links.playSoundOther = {sound, &SoundManager::PlaySoundOther};
+    InventoryController& inventory = *gc->inventory;
+    inventory.links.dropItem = {gc, &GameController::DropItem};
+    inventory.links.addMsg = {gc, &GameController::AddMsg};
+    inventory.links.addInfoMsg = {gc, &GameController::AddInfoMsg};
+    HookController& hook = *gc->hookController;
+    hook.links.addItem = {gc, &GameController::AddItemByName};
+    hook.links.takeChestSupply = {gc, &GameController::TakeChestSupply};
+    hook.links.setMission = {gc->missionController, &MissionController::SetMission};
     if (ScreenChestSupply* supply = gc->screenSupply) {
         supply->links.showAdReward = {Ads(world), &AdsShow::ShowAdReward};
         supply->links.dropChestSupply = {gc, &GameController::DropChestSupply};
     }
     if (ScreenMissions* missions = gc->screenMission) missions->links.addExp = {gc, &GameController::AddExp};
     WireEndScreens(world, *gc);
+    return true;
 }
 
 }  // namespace Tarnwick

@@ -46,8 +46,9 @@ void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices, eng::
             BuildStartingRaft(world);
         });
         steps.Add("sound", [](eng::World& world) { BuildSoundManager(world); });
-        steps.Add("player", [](eng::World& world) {
-            PlayerRig rig = BuildPlayerRig(world, RaftSpawnPoint(), kRaftSpawnYaw, kRaftSpawnPitch);
+        steps.Add("player", [&config](eng::World& world) {
+            PlayerRig rig = BuildPlayerRig(world, RaftSpawnPoint(), kRaftSpawnYaw, kRaftSpawnPitch,
+                                           config.playerConf.farPlaneRaft);
             rig.root->AddComponent<PlayerVitals>();
             // Bubbles in front of the face when the head goes under.
             eng::ParticleSettings bubbles = ParticlePresets::Bubbles();

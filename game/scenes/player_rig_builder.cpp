@@ -8,7 +8,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
-#include "game/core/game_controller.h"
 #include "game/framework/player.h"
 #include "game/player/camera_fov_handler.h"
 #include "game/player/player_camera.h"
@@ -27,22 +26,15 @@ constexpr float kHeadBodyRadius = 0.18f;
 constexpr float kSeaSoundSeconds = 1.2f;
 constexpr float kUseRepeatSeconds = 0.3f;
 constexpr float kWorldNear = 0.05f;
-constexpr float kWorldFarDefault = 400.0f;
 constexpr float kViewModelFOV = 55.0f;
 constexpr float kAimHorizontalFOV = 65.0f;
 constexpr float kAimFOVSpeed = 90.0f;
 
-float FarPlane() {
-    GameController* gc = GameController::Existing();
-    return gc && gc->playerConf && gc->playerConf->farPlaneRaft > 0.0f ? gc->playerConf->farPlaneRaft
-                                                                       : kWorldFarDefault;
-}
-
-eng::Camera* WorldCamera(eng::GameObject& go) {
+eng::Camera* WorldCamera(eng::GameObject& go, float farPlane) {
     go.SetTag("MainCamera");
     auto* camera = go.AddComponent<eng::Camera>();
     camera->SetNearClipPlane(kWorldNear);
-    camera->SetFarClipPlane(FarPlane());
+    camera->SetFarClipPlane(farPlane > 0.0f ? farPlane : kDefaultFarPlane);
     camera->SetCullingMask(eng::Camera::kEverything & ~eng::LayerBit(kViewModelLayer));
     go.AddComponent<eng::AudioListener>();
     return camera;
@@ -62,7 +54,7 @@ eng::Camera* ViewModelCamera(eng::GameObject& go) {
 
 }  // namespace
 
-PlayerRig BuildPlayerRig(eng::World& world, const glm::vec3& feet, float yaw, float pitch) {
+PlayerRig BuildPlayerRig(eng::World& world, const glm::vec3& feet, float yaw, float pitch, float farPlane) {
     PlayerRig rig;
     rig.root = world.CreateObject(kPlayerObjectName);
     rig.root->SetLayer(kPlayerLayer);
@@ -92,7 +84,7 @@ PlayerRig BuildPlayerRig(eng::World& world, const glm::vec3& feet, float yaw, fl
     rig.look = head->AddComponent<Vornholt::PlayerCamera>();
 
     eng::GameObject* camera = world.CreateObject("Camera", rig.head);
-    rig.worldCamera = WorldCamera(*camera);
+    rig.worldCamera = WorldCamera(*camera, farPlane);
     rig.fov = camera->AddComponent<Vornholt::CameraFOVHandler>();
 
     eng::GameObject* viewModel = world.CreateObject("ViewModel", &camera->GetTransform());

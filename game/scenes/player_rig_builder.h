@@ -46,8 +46,13 @@ struct PlayerRig {
     eng::Camera* viewModelCamera = nullptr;
 };
 
+inline constexpr float kDefaultFarPlane = 400.0f;
+
 // `feet` is where the player stands; `yaw` the direction it faces and
-// `pitch` how far it looks down (degrees).
-PlayerRig BuildPlayerRig(eng::World& world, const glm::vec3& feet, float yaw = 0.0f, float pitch = 0.0f);
+// `pitch` how far it looks down (degrees); `farPlane` how far the world
+// camera sees on the raft (the player configuration's farPlaneRaft; the
+// default when it is not above 0).
+PlayerRig BuildPlayerRig(eng::World& world, const glm::vec3& feet, float yaw = 0.0f, float pitch = 0.0f,
+                         float farPlane = kDefaultFarPlane);
 
 }  // namespace Tarnwick

@@ -1,8 +1,9 @@
 #pragma once
 // The HUD's bars, labels, target panel, button icons and fades, and the one
 // way in for the vitals and the game controller to update them. One per
-// scene, reached through Instance(); every reference may be missing, in
-// which case that part of the display is simply not updated.
+// scene; the wiring step hands it to the parts that update it. Every
+// reference may be missing, in which case that part of the display is
+// simply not updated.
 #include "engine/core/asset_ref.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"

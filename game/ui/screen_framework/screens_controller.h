@@ -2,8 +2,8 @@
 // Knows every screen of the scene, finds one by its exact class, shows and
 // hides screens, keeps a stack of pushed screens and orders the screens'
 // drawing by layer. One per scene, on the root object of the UI (which also
-// carries the UI canvas); reached through Instance(), which keeps the first
-// registered controller.
+// carries the UI canvas); the wiring step hands it to the game controller.
+// Instance() keeps the first registered controller.
 #include <typeindex>
 #include <typeinfo>
 #include <vector>

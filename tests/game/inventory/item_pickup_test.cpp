@@ -1,6 +1,7 @@
-// Item bags in the world: taken whole they fly into the view and go back to
-// their pool; taken in part they keep the rest and spin; dropped they are
-// thrown ahead of the camera.
+// Item bags in the world: taken they fly into the view and go back to their
+// pool; taken in part they spin; dropped they are thrown ahead of the camera.
+// What a take puts into the backpack is the game controller's, tested on the
+// whole scene (tests/game/scenes/take_test.cpp).
 #include <cmath>
 
 #include "engine/math/random.h"
@@ -30,18 +31,6 @@ protected:
         world.Tick(kFrame);  // the bag's Start finds its body
     }
 
-    // The game controller's take operation.
-    void Take(ItemPickup& p) {
-        if (p.isTake || p.countItems <= 0) return;
-        const bool all = inventory->AddItem(inventory->FindItemByName(p.nameItem), p.countItems, &p);
-        p.isTake = true;
-        if (all) {
-            p.TakeObj();
-        } else {
-            p.TakeForce();
-        }
-    }
-
     void RunFor(double seconds) {
         for (double t = 0.0; t < seconds - 1e-9; t += kFrame) world.Tick(kFrame);
     }
@@ -55,13 +44,12 @@ protected:
     ItemPickup* bag = nullptr;
 };
 
-TEST_F(BagTest, AWholeBagFliesIntoTheViewWithItsColliderOffAndGoesBackToItsPool) {
+TEST_F(BagTest, ATakenBagFliesIntoTheViewWithItsColliderOffAndGoesBackToItsPool) {
     bag->Init(4, "Rope");
     const glm::vec3 start = bag->GetTransform().Position();
 
-    Take(*bag);
+    bag->TakeObj();
     ASSERT_TRUE(bag->isUpd);
-    EXPECT_EQ(Cells()[0], (CellState{"Rope", 4}));
 
     RunFor(0.2);
     EXPECT_FALSE(bag->col->Enabled());
@@ -81,14 +69,8 @@ TEST_F(BagTest, AWholeBagFliesIntoTheViewWithItsColliderOffAndGoesBackToItsPool)
     EXPECT_EQ(bag->timerTake, 0.0f);
 }
 
-TEST_F(BagTest, APartlyTakenBagKeepsTheRestSpinsInPlaceAndIsNotTakenAgain) {
-    SetCells({{"Rope", 20}, {"Rope", 20}, {"Plank", 20}, {"Rope", 16}});
-    bag->Init(10, "Rope");
-
-    Take(*bag);
-
-    EXPECT_EQ(bag->countItems, 6);
-    EXPECT_EQ(Cell(3).CountItems(), 20);
+TEST_F(BagTest, APartlyTakenBagSpinsInPlace) {
+    bag->TakeForce();
     EXPECT_FALSE(bag->isUpd);
     const glm::vec3 spin = bag->rb->AngularVelocity();
     EXPECT_EQ(spin.y, 0.0f);
@@ -96,11 +78,6 @@ TEST_F(BagTest, APartlyTakenBagKeepsTheRestSpinsInPlaceAndIsNotTakenAgain) {
         EXPECT_GE(std::abs(axis), ItemPickup::kSpinMin);
         EXPECT_LE(std::abs(axis), ItemPickup::kSpinMax);
     }
-
-    SetCells({{"Rope", 1}, kEmpty, kEmpty, kEmpty});
-    Take(*bag);
-    EXPECT_EQ(bag->countItems, 6);
-    EXPECT_EQ(Cell(0).CountItems(), 1);
     RunFor(1.0);
     EXPECT_TRUE(bag->GetGameObject().ActiveSelf());
 }
@@ -134,13 +111,6 @@ TEST_F(BagTest, ADroppedBagIsThrownAlongTheCameraWithARandomSpin) {
     const glm::vec3 expected = cam->GetTransform().Forward() * ItemPickup::kDropSpeed;
     EXPECT_LT(glm::distance(thrown, expected), 1e-4f);
     EXPECT_GT(glm::length(bag->rb->AngularVelocity()), 0.0f);
-}
-
-TEST_F(BagTest, APlaceholderBagHoldsNothingAndIsIgnoredByTheTake) {
-    ItemPickup placeholder("a", 0);
-    Take(placeholder);
-    EXPECT_FALSE(placeholder.isTake);
-    EXPECT_EQ(Cells(), std::vector<CellState>(kCells, kEmpty));
 }
 
 }  // namespace

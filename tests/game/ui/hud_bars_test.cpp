@@ -105,6 +105,7 @@ TEST_F(HudInventoryCopiesTest, CopiesFollowOnlyWhileTheInventoryIsOpen) {
 
 TEST_F(HudInventoryCopiesTest, TheControllersOpenStateIsWhatTheHudShows) {
     GameController* game = world.CreateObject(GameController::kObjectName)->AddComponent<GameController>();
+    game->gui = hud.gui;
     game->SetInventory(true);
     EXPECT_TRUE(game->inventoryOpen);
     EXPECT_TRUE(hud.gui->isOpenInventory);
