@@ -25,19 +25,12 @@ namespace {
 using eng::CommandArgs;
 using eng::CommandResult;
 
-// The running game's controller, or why there is none.
-GameController* Controller(std::string& why) {
-    GameController* gc = GameController::Existing();
-    if (!gc) why = "no game is running (load the \"Game\" scene)";
-    return gc;
-}
-
 CommandResult Give(const CommandArgs& a) {
     int count = 1;
     if (a.size() < 2 || a.size() > 3 || (a.size() == 3 && (!eng::ParseInt(a[2], count) || count < 1)))
         return CommandResult::Usage("give ITEM [COUNT]");
     std::string why;
-    GameController* gc = Controller(why);
+    GameController* gc = RunningController(why);
     if (!gc) return CommandResult::Fail(why);
     if (!gc->inventory) return CommandResult::Fail("the scene has no inventory");
     const Item* item = gc->inventory->FindItemByName(a[1]);
@@ -52,7 +45,7 @@ CommandResult Teleport(const CommandArgs& a) {
         !eng::ParseFloat(a[3], p.z))
         return CommandResult::Usage("teleport X Y Z");
     std::string why;
-    GameController* gc = Controller(why);
+    GameController* gc = RunningController(why);
     if (!gc) return CommandResult::Fail(why);
     if (!gc->playerMove) return CommandResult::Fail("the scene has no player");
     gc->playerMove->SetPosition(p);
@@ -75,7 +68,7 @@ CommandResult Vitals(const CommandArgs& a) {
     if (a.size() != 3 || !eng::ParseFloat(a[2], v))
         return CommandResult::Usage("vitals health|food|oxygen|exp VALUE");
     std::string why;
-    GameController* gc = Controller(why);
+    GameController* gc = RunningController(why);
     if (!gc) return CommandResult::Fail(why);
     PlayerVitals* vitals = gc->playerStats;
     if (!vitals) return CommandResult::Fail("the scene has no player vitals");
@@ -114,7 +107,7 @@ CommandResult Spawn(const CommandArgs& a) {
         return CommandResult::Usage(usage);
     }
     std::string why;
-    GameController* gc = Controller(why);
+    GameController* gc = RunningController(why);
     if (!gc) return CommandResult::Fail(why);
     if (!gc->objController) return CommandResult::Fail("the scene has no debris pools");
     const auto kinds = DebrisKinds();
@@ -140,7 +133,7 @@ CommandResult Drop(const CommandArgs& a) {
     if (a.size() < 2 || a.size() > 3 || (a.size() == 3 && (!eng::ParseInt(a[2], count) || count < 1)))
         return CommandResult::Usage("drop ITEM [COUNT]");
     std::string why;
-    GameController* gc = Controller(why);
+    GameController* gc = RunningController(why);
     if (!gc) return CommandResult::Fail(why);
     if (!gc->inventory || !gc->inventory->FindItemByName(a[1]))
         return CommandResult::Fail("no item named \"" + a[1] + "\"");
@@ -157,7 +150,7 @@ CommandResult TouchControls(const CommandArgs& a) {
 CommandResult Hook(const CommandArgs& a) {
     if (a.size() != 1) return CommandResult::Usage("hook");
     std::string why;
-    GameController* gc = Controller(why);
+    GameController* gc = RunningController(why);
     if (!gc) return CommandResult::Fail(why);
     return gc->HookThrow() ? CommandResult::Ok() : CommandResult::Fail("the hook is busy");
 }
@@ -183,6 +176,12 @@ CommandResult MissionCmd(const CommandArgs& a) {
 
 }  // namespace
 
+GameController* RunningController(std::string& why) {
+    GameController* gc = GameController::Existing();
+    if (!gc) why = "no game is running (load the \"Game\" scene)";
+    return gc;
+}
+
 void RegisterDevCommands(eng::Console& console) {
     console.Register("give", "give ITEM [COUNT]",
                      "Puts items into the inventory (what does not fit is dropped).", Give);
@@ -198,6 +197,7 @@ void RegisterDevCommands(eng::Console& console) {
     console.Register("hook", "hook", "Throws the hook where the camera looks.", Hook);
     console.Register("mission", "mission NUMBER [COUNT]",
                      "Counts COUNT actions toward a mission (a taken mission does not count).", MissionCmd);
+    RegisterBuildingDevCommands(console);
 }
 
 }  // namespace Tarnwick

@@ -9,6 +9,8 @@
 #include "engine/ui/sprite_atlas.h"
 #include "game/ads/ads_state_dump.h"
 #include "game/ads_commands.h"
+#include "game/building/building_state_dump.h"
+#include "game/building/building_templates.h"
 #include "game/content/register_content.h"
 #include "game/core/config/asset_name_check.h"
 #include "game/core/config/config_loader.h"
@@ -16,14 +18,17 @@
 #include "game/core/save_state_dump.h"
 #include "game/core/supply_state_dump.h"
 #include "game/dev_commands.h"
+#include "game/inventory/craft_state_dump.h"
 #include "game/inventory/inventory_state_dump.h"
 #include "game/inventory/item_pickup.h"
+#include "game/ocean/ocean_layers.h"
 #include "game/ocean/ocean_state_dump.h"
 #include "game/player/player_input.h"
 #include "game/player/player_input_raft.h"
 #include "game/player/player_state_dump.h"
 #include "game/player/shipped_input_asset.h"
 #include "game/scenes/game_scene.h"
+#include "game/scenes/scene_layers.h"
 #include "game/ui/hud_icons.h"
 #include "game/session_commands.h"
 #include "game/ui/hud_state_dump.h"
@@ -72,6 +77,8 @@ void RegisterGameState(eng::StateDump& dump) {
     AddOceanState(dump);
     RegisterScreensState(dump);
     RegisterSaveState(dump);
+    RegisterBuildingStateDump(dump);
+    RegisterCraftStateDump(dump);
 }
 
 }  // namespace
@@ -98,6 +105,13 @@ eng::GameModule CreateGameModule() {
                 loaded.issues.push_back({issue.file, issue.field, issue.reason});
         if (!loaded.issues.empty()) {
             error = "the game data is broken:\n" + FormatConfigIssues(loaded.issues);
+            return false;
+        }
+        const std::vector<std::string> missing =
+            RegisterBuildingTemplates(loaded.config->itemsConf, {kBuildingLayer, kFurnitureSurfaceLayer});
+        if (!missing.empty()) {
+            error = "the game data is broken:\n";
+            for (const std::string& line : missing) error += "  " + line + "\n";
             return false;
         }
         g_Config = loaded.config;

@@ -10,11 +10,13 @@
 #include "engine/render/camera.h"
 #include "engine/store/prefs.h"
 #include "game/ads/ads_control.h"
+#include "game/building/player_builder.h"
 #include "game/core/common/particle_controller.h"
 #include "game/core/save_controller.h"
 #include "game/inventory/inventory_controller.h"
 #include "game/inventory/item_pickup.h"
 #include "game/inventory/screen_chest_supply.h"
+#include "game/inventory/screen_craft.h"
 #include "game/inventory/screen_inventory.h"
 #include "game/ocean/box_item.h"
 #include "game/ocean/box_item_controller.h"
@@ -90,6 +92,9 @@ void GameController::StartGame() {
     if (hookController) hookController->Init();
     if (screens) screens->ShowScreen<ScreenGameplay>(false);
     if (screenSupply) screenSupply->Init(inventory);
+        if (!screenCraft) screenCraft = screens->FoundScreen<ScreenCraft>();
+    }
+    if (screenCraft && invConf) screenCraft->Init(invConf->cellsCount);
     isHasChest = false;
     updSupply = timerUpdSupply = chestConf ? chestConf->timeSupply : 0.0f;
     ShowPlayerNotices();
@@ -99,6 +104,7 @@ void GameController::StartGame() {
     if (inventory) inventory->Init(screenInv, itemsConf);
     if (boxItemController && resConf) boxItemController->Init(*resConf);
     if (missionController) missionController->Init(screenMission);
+    if (building && raycast) building->Init(WorldCam(), &raycast->GetGameObject());
     SetGameState(GameState::GAME);
     SetPlayerState(PlayerState::DEFAULT);
     if (playerMove) playerMove->Init();
@@ -155,7 +161,44 @@ void GameController::Update() {
 }
 
 void GameController::UpdatePlayerState() {
-    // Building mode (and ending it on entering the water) arrives with the builder.
+    if (state != PlayerState::BUILDING) return;
+    if (building) building->UpdBuild();
+    // Entering the water ends build mode; only while building, or the weapon
+    // would be re-selected every frame of a swim.
+    if (inWater) CancelBuild();
+}
+
+void GameController::SetBuild(const BuildingObj& _objBuild) {
+    if (building) building->SetBuild(&_objBuild);
+    SetPlayerState(PlayerState::BUILDING);
+}
+
+void GameController::SelectBuildHammer() {
+    // The hands take the hammer here once the equipment controller lands.
+}
+
+void GameController::CancelBuild() {
+    if (state != PlayerState::DEFAULT) {
+        if (screenGame) {
+            screenGame->ShowBuildBtns(false);
+            screenGame->ShowBtnsInventory(true);
+        }
+        state = PlayerState::DEFAULT;
+    }
+    if (playerMove) playerMove->SetPlayerState(PlayerState::DEFAULT);
+    if (building) building->ClearPreview();
+}
+
+void GameController::BuildPiece() {
+    if (building) building->PlacePiece();
+}
+
+void GameController::RotateBuild() {
+    if (building) building->RotateObject();
+}
+
+void GameController::RemoveItemsBuild() {
+    if (screenCraft && !screenCraft->RemoveBuildItems()) CancelBuild();
 }
 
 void GameController::UpdChestSupply(float dt) {
@@ -191,9 +234,12 @@ void GameController::SetPlayerState(PlayerState s) {
         } else if (s == PlayerState::BOAT) {
             if (playerInput) playerInput->isBoard = true;
             if (screenGame) screenGame->ShowBtnsInventory(false);
-        } else if (s == PlayerState::BUILDING && screenGame) {
-            screenGame->ShowBuildBtns(true);
-            screenGame->ShowBtnsInventory(false);
+        } else if (s == PlayerState::BUILDING) {
+            if (screenGame) {
+                screenGame->ShowBuildBtns(true);
+                screenGame->ShowBtnsInventory(false);
+            }
+            SelectBuildHammer();
         }
         state = s;
     }
@@ -343,6 +389,8 @@ void GameController::DeadPlayer() {
     if (screens) screens->ShowScreen<ScreenDeath>(false);
     if (gui) gui->FadeInDeath();
     SetGameState(GameState::HOLD);
+    // Dying while building must not leave the preview (and the hammer) out.
+    if (state == PlayerState::BUILDING) CancelBuild();
     SetPlayerState(PlayerState::DEFAULT);
 }
 

@@ -38,13 +38,16 @@ class MissionController;
 class MsgController;
 class ObjectController;
 class ParticleController;
+class PlayerBuilder;
 class PlayerVitals;
 class RaycastManager;
 class SaveController;
+class ScreenCraft;
 class ScreenGameplay;
 class ScreenInventory;
 class ScreenMissions;
 class ScreenChestSupply;
+struct BuildingObj;
 struct Item;
 
 class GameController : public eng::Component,
@@ -69,6 +72,7 @@ public:
     eng::PlayerNotices* notices = nullptr;
 
     // Set by the scene (game/scenes/controller_wiring.cpp).
+    PlayerBuilder* building = nullptr;
     PlayerVitals* playerStats = nullptr;
     InventoryController* inventory = nullptr;
     ObjectController* objController = nullptr;
@@ -89,6 +93,7 @@ public:
     AdsControl* adscontrol = nullptr;
     GUIController* gui = nullptr;
     ScreensController* screens = nullptr;
+    ScreenCraft* screenCraft = nullptr;
 
     PlayerState state = PlayerState::DEFAULT;
     GameState gameState = GameState::NONE;
@@ -120,6 +125,13 @@ public:
     void StartGame();
     void SetGameState(GameState s);
     void SetPlayerState(PlayerState s);
+
+    // Build mode.
+    void SetBuild(const BuildingObj& _objBuild);
+    void CancelBuild();
+    void BuildPiece();
+    void RotateBuild();
+    void RemoveItemsBuild();
 
     // Guards for hand actions.
     bool CheckCanSelect() const;
@@ -163,6 +175,7 @@ private:
     eng::Routine StartNextFrame();
     eng::Routine ShowStarterPackLater();
     void UpdatePlayerState();
+    void SelectBuildHammer();
     void UpdChestSupply(float dt);
     void UpdTargetPanel(float dt);
     void UpdSharkState();

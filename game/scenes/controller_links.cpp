@@ -24,6 +24,9 @@ void LinkToHud(PlayerVitals& vitals, GUIController& gui) {
 void LinkToController(ScreenGameplay& screen, GameController& game) {
     screen.links.checkCanSelect = {&game, &GameController::CheckCanSelect};
     screen.links.takeChestSupply = {&game, &GameController::TakeChestSupply};
+    screen.links.buildPiece = {&game, &GameController::BuildPiece};
+    screen.links.rotateBuild = {&game, &GameController::RotateBuild};
+    screen.links.cancelBuild = {&game, &GameController::CancelBuild};
 }
 
 }  // namespace Tarnwick

@@ -6,6 +6,8 @@
 #include "engine/core/world.h"
 #include "game/ads/ads_control.h"
 #include "game/ads/ads_show.h"
+#include "game/building/building_parent.h"
+#include "game/building/player_builder.h"
 #include "game/core/common/particle_controller.h"
 #include "game/core/common/sound_manager.h"
 #include "game/core/game_controller.h"
@@ -13,6 +15,7 @@
 #include "game/core/save_controller.h"
 #include "game/inventory/inventory_controller.h"
 #include "game/inventory/screen_chest_supply.h"
+#include "game/inventory/screen_craft.h"
 #include "game/inventory/screen_inventory.h"
 #include "game/ocean/box_item_controller.h"
 #include "game/ocean/hook_controller.h"
@@ -133,6 +136,9 @@ bool WireGameController(eng::World& world) {
     gc->screenSupply = parts.Require<ScreenChestSupply>("ScreenChestSupply");
     gc->gui = parts.Require<GUIController>("GUIController");
     gc->screens = parts.Require<ScreensController>("ScreensController");
+    gc->building = parts.Require<PlayerBuilder>("PlayerBuilder");
+    gc->screenCraft = parts.Require<ScreenCraft>("ScreenCraft");
+    BuildingParent* buildings = parts.Require<BuildingParent>("BuildingParent");
     SoundManager* sound = parts.Require<SoundManager>("SoundManager");
     CrosshairPlayer* crosshair = parts.Require<CrosshairPlayer>("CrosshairPlayer");
     if (!parts.Missing().empty()) {
@@ -160,6 +166,7 @@ bool WireGameController(eng::World& world) {
     screen.links.showSettings = &ShowScreen<ScreenSettings>;
     screen.links.showChestSupply = &ShowScreen<ScreenChestSupply>;
     screen.links.showMission = &ShowScreen<ScreenMissions>;
+    screen.links.showCraft = &ShowScreen<ScreenCraft>;
     // Nothing takes the use action until the hands hold items.
     screen.SetAvailable(screen.btnAttack, false);
     crosshair->playerVelocity = {gc->playerMove, &Vornholt::PlayerMovement::Velocity};
@@ -182,6 +189,18 @@ bool WireGameController(eng::World& world) {
     hook.links.addItem = {gc, &GameController::AddItemByName};
     hook.links.takeChestSupply = {gc, &GameController::TakeChestSupply};
     hook.links.setMission = {gc->missionController, &MissionController::SetMission};
+    buildings->links.updTargetStat = {gc, &GameController::UpdTargetStat};
+    buildings->links.setTargetValue = {gc, &GameController::SetTargetValue};
+    buildings->links.playSoundOther = {sound, &SoundManager::PlaySoundOther};
+    buildings->links.getObjPool = {gc->objController, &ObjectController::GetObjPool};
+    ScreenCraft& craft = *gc->screenCraft;
+    craft.links.setBuild = {gc, &GameController::SetBuild};
+    craft.links.playSoundUI = {sound, &SoundManager::PlaySoundUI};
+    PlayerBuilder& builder = *gc->building;
+    builder.links.addExp = {gc, &GameController::AddExp};
+    builder.links.removeItemsBuild = {gc, &GameController::RemoveItemsBuild};
+    builder.links.setMission = {gc->missionController, &MissionController::SetMission};
+    builder.links.playSoundOther = {sound, &SoundManager::PlaySoundOther};
     if (ScreenChestSupply* supply = gc->screenSupply) {
         supply->links.showAdReward = {Ads(world), &AdsShow::ShowAdReward};
         supply->links.dropChestSupply = {gc, &GameController::DropChestSupply};

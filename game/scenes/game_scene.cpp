@@ -43,7 +43,8 @@ void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices, eng::
         });
         steps.Add("raft", [](eng::World& world) {
             BuildSeaAndSky(world);
-            BuildStartingRaft(world);
+            const StartingRaft raft = BuildStartingRaft(world);
+            BuildPlayerBuilder(world, *raft.buildings);
         });
         steps.Add("sound", [](eng::World& world) { BuildSoundManager(world); });
         steps.Add("player", [&config](eng::World& world) {

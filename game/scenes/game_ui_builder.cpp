@@ -4,6 +4,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/inventory/backpack_view_builder.h"
+#include "game/inventory/craft_view_builder.h"
+#include "game/inventory/screen_craft.h"
 #include "game/inventory/inventory_controller.h"
 #include "game/inventory/screen_chest_supply.h"
 #include "game/inventory/supply_view_builder.h"
@@ -62,16 +64,18 @@ void BuildGameUi(eng::World& world) {
     ScreenInventory& backpack = BuildBackpackView(world, uiRoot);
     ScreenMissions& missions = BuildMissionsView(world, uiRoot);
     ScreenChestSupply& supply = BuildSupplyView(world, uiRoot);
+    ScreenCraft& craft = BuildCraftView(world, uiRoot);
     const EndScreens end = BuildEndScreens(world, uiRoot);
     // The screens the framework knows; it hides them all at its start.
     screens->currentScreens = {eng::Ref<GUIScreen>(static_cast<GUIScreen*>(hud.screen)),
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(&backpack)),
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(&missions)),
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(&supply)),
+                               eng::Ref<GUIScreen>(static_cast<GUIScreen*>(&craft)),
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.death)),
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.settings)),
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.popup))};
-    world.CreateObject("InventoryController")->AddComponent<InventoryController>();
+    craft.inventory = world.CreateObject("InventoryController")->AddComponent<InventoryController>();
     BuildMessages(world, uiRoot);
 }
 

@@ -11,5 +11,8 @@ inline constexpr int kTriggerLayer = eng::kIgnoreRaycastLayer;
 inline constexpr int kWaterLayer = 4;
 inline constexpr int kPlayerLayer = 8;
 inline constexpr int kViewModelLayer = 10;
+// The tops of floor pieces, where furniture may stand (building pieces
+// themselves are on kBuildingLayer).
+inline constexpr int kFurnitureSurfaceLayer = 13;
 
 }  // namespace Tarnwick

@@ -1,7 +1,9 @@
 #pragma once
-// The raft a new game starts on: 3 x 3 floor pieces floating just above the
-// sea, each with its own static box collider, and a sea ladder at the middle
-// of each edge.
+// The raft a new game starts on: a foundation that cannot break, ringed by
+// eight ordinary floor pieces under the building parent (so the player builds
+// on, breaks and saves them like any other piece), and a sea ladder at the
+// middle of each edge. The piece templates must be registered first
+// (RegisterBuildingTemplates).
 #include <array>
 
 #include <glm/vec3.hpp>
@@ -15,6 +17,10 @@ class World;
 
 namespace Tarnwick {
 
+class BuildingParent;
+
+inline constexpr const char* kFloorTemplate = "Floor";
+
 inline constexpr float kRaftTileSize = 2.1f;
 inline constexpr int kRaftTilesPerSide = 3;
 inline constexpr float kRaftHeight = 0.28f;      // world height of the pieces' origin
@@ -22,12 +28,17 @@ inline constexpr float kRaftDeckHeight = 0.38f;  // world height of the walking 
 inline constexpr float kRaftHalfExtent = kRaftTileSize * kRaftTilesPerSide * 0.5f;
 
 struct StartingRaft {
-    eng::GameObject* root = nullptr;
+    eng::GameObject* root = nullptr;  // the foundation and the ladders
+    BuildingParent* buildings = nullptr;
     // +X, -X, +Z, -Z edges.
     std::array<SeaLadder, 4> ladders{};
 };
 
 StartingRaft BuildStartingRaft(eng::World& world);
+
+class PlayerBuilder;
+// Build mode over those pieces: its masks, reach and the building parent.
+PlayerBuilder* BuildPlayerBuilder(eng::World& world, BuildingParent& buildings);
 
 // Where the player stands at the start: near the back of the deck, looking
 // a little down across it to the sea.

@@ -68,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         PlayLoop{
             "collect_by_hand"},  // a floating plank taken by hand, a falling bag taken with the take button
         PlayLoop{"fill_the_inventory"},      // "Inventory is Full" and the rest dropped as a bag
+        PlayLoop{"break_a_floor"},  // hits show the target panel; the last one breaks the piece off the raft
+        // crafting by touch, two floors and a wall where the snapping puts them, each paid for; build mode
+        // ends when the rope runs out
+        PlayLoop{"build_floors_and_wall"},
         PlayLoop{"teleported_under_water"},  // the water state follows the player, however he got there
         PlayLoop{"step_off_the_edge_near_a_ladder"},  // walking off an edge only ever falls
         PlayLoop{"drop_from_the_backpack"},           // a stack dragged out of the grid drops as a bag

@@ -8,6 +8,8 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
+#include "game/building/building_templates.h"
+#include "game/core/config/config_loader.h"
 #include "game/framework/player.h"
 #include "game/player/player_camera.h"
 #include "game/player/player_input_pc.h"
@@ -15,6 +17,7 @@
 #include "game/scenes/player_rig_builder.h"
 #include "game/scenes/scene_layers.h"
 #include "game/scenes/sea_and_sky_builder.h"
+#include "game/ocean/ocean_layers.h"
 #include "game/scenes/starting_raft_builder.h"
 
 namespace Tarnwick {
@@ -25,6 +28,9 @@ constexpr double kFrame = 1.0 / 60.0;
 class RaftSceneTest : public ::testing::Test {
 protected:
     RaftSceneTest() {
+        const ConfigLoadResult loaded = LoadGameConfig();
+        EXPECT_TRUE(loaded.Ok());
+        RegisterBuildingTemplates(loaded.config->itemsConf, {kBuildingLayer, kFurnitureSurfaceLayer});
         BuildSeaAndSky(world);
         raft = BuildStartingRaft(world);
         rig = BuildPlayerRig(world, RaftSpawnPoint());

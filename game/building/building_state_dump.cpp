@@ -1,0 +1,72 @@
+#include "game/building/building_state_dump.h"
+
+#include <vector>
+
+#include "engine/automation/state_dump.h"
+#include "engine/core/world.h"
+#include "game/building/building_parent.h"
+#include "game/building/building_piece.h"
+#include "game/building/player_builder.h"
+#include "game/building/preview_object.h"
+#include "game/core/config/item.h"
+#include "game/core/config/enum_names.h"
+
+namespace Tarnwick {
+
+namespace {
+
+nlohmann::json Vec(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+
+}  // namespace
+
+nlohmann::json BuildingPiecesJson(const BuildingParent& parent) {
+    std::vector<BuildingPiece*> pieces;
+    parent.GetPieces(pieces);
+    nlohmann::json out = nlohmann::json::array();
+    for (const BuildingPiece* p : pieces) {
+        const eng::Transform& t = p->GetTransform();
+        out.push_back({{"name", p->nameBuild},
+                       {"space", EnumName(p->buildSpace)},
+                       {"position", Vec(t.Position())},
+                       {"rotation", Vec(t.EulerAngles())},
+                       {"hp", p->curHp},
+                       {"maxHp", p->maxHp}});
+    }
+    return out;
+}
+
+nlohmann::json PlayerBuilderJson(const PlayerBuilder& b) {
+    nlohmann::json preview = nullptr;
+    if (const PreviewObject* p = b.currentPreviewPiece.Get()) {
+        const eng::Transform& t = p->GetTransform();
+        preview = {{"position", Vec(t.Position())},
+                   {"rotation", Vec(t.EulerAngles())},
+                   {"color", p->IsRed() ? "red" : "green"},
+                   {"parked", b.isParked},
+                   {"moving", !b.isCompleteMove}};
+    }
+    return {{"piece", b.curObjToBuild ? nlohmann::json(b.curObjToBuild->nameTxt) : nlohmann::json()},
+            {"space", b.curObjToBuild ? nlohmann::json(EnumName(b.curObjToBuild->buildSpace)) : nlohmann::json()},
+            {"preview", preview},
+            {"canPlace", b.CanPlace()},
+            {"hasTarget", b.isHasTarget},
+            {"rotationOffset", b.rotationOffset}};
+}
+
+void RegisterBuildingStateDump(eng::StateDump& dump) {
+    dump.Add("build", [](nlohmann::json& root) {
+        eng::World* world = eng::World::Current();
+        const BuildingParent* parent = world ? world->FindObjectOfType<BuildingParent>(true) : nullptr;
+        if (!parent) {
+            root["build"] = nullptr;
+            return;
+        }
+        const PlayerBuilder* builder = world->FindObjectOfType<PlayerBuilder>(true);
+        root["build"] = {{"pieces", BuildingPiecesJson(*parent)},
+                         {"builder", builder ? PlayerBuilderJson(*builder) : nlohmann::json()}};
+    });
+}
+
+}  // namespace Tarnwick

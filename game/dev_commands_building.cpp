@@ -1,0 +1,153 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/automation/console.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/math/rotation.h"
+#include "engine/render/camera.h"
+#include "game/building/building_parent.h"
+#include "game/building/building_piece.h"
+#include "game/building/player_builder.h"
+#include "game/inventory/inventory_controller.h"
+#include "game/inventory/screen_craft.h"
+#include "game/player/player_camera.h"
+#include "game/core/game_controller.h"
+#include "game/dev_commands.h"
+
+namespace Tarnwick {
+
+namespace {
+
+using eng::CommandArgs;
+using eng::CommandResult;
+
+constexpr float kAimReach = 10.0f;
+
+BuildingParent* Buildings() {
+    eng::World* world = eng::World::Current();
+    return world ? world->FindObjectOfType<BuildingParent>(true) : nullptr;
+}
+
+// The piece the crosshair rests on, within reach.
+BuildingPiece* AimedPiece() {
+    GameController* gc = GameController::Existing();
+    eng::Camera* cam = gc ? gc->WorldCam() : nullptr;
+    if (!cam) return nullptr;
+    const eng::Ray ray = cam->ViewportPointToRay({0.5f, 0.5f, 0.0f});
+    eng::RaycastHit hit;
+    if (!eng::Physics::Raycast(ray, hit, kAimReach, eng::kDefaultRaycastLayers, eng::QueryTriggerInteraction::Ignore))
+        return nullptr;
+    return hit.collider ? hit.collider->GetGameObject().GetComponentInParent<BuildingPiece>() : nullptr;
+}
+
+CommandResult Damage(const CommandArgs& a) {
+    const char* usage = "damage INDEX|aimed AMOUNT";
+    float amount = 0.0f;
+    if (a.size() != 3 || !eng::ParseFloat(a[2], amount) || amount < 0.0f) return CommandResult::Usage(usage);
+    BuildingPiece* piece = nullptr;
+    if (a[1] == "aimed") {
+        piece = AimedPiece();
+        if (!piece) return CommandResult::Fail("the crosshair is on no building piece");
+    } else {
+        int index = 0;
+        if (!eng::ParseInt(a[1], index)) return CommandResult::Usage(usage);
+        BuildingParent* parent = Buildings();
+        if (!parent) return CommandResult::Fail("the scene has no building parent");
+        std::vector<BuildingPiece*> pieces;
+        parent->GetPieces(pieces);
+        if (index < 0 || index >= static_cast<int>(pieces.size()))
+            return CommandResult::Fail("no piece " + a[1] + " (there are " + std::to_string(pieces.size()) + ")");
+        piece = pieces[static_cast<size_t>(index)];
+    }
+    piece->TakeDamage(amount);
+    return CommandResult::Ok();
+}
+
+CommandResult Build(const CommandArgs& a) {
+    const char* usage = "build ITEM|place|rotate|cancel";
+    if (a.size() != 2) return CommandResult::Usage(usage);
+    std::string why;
+    GameController* gc = RunningController(why);
+    if (!gc) return CommandResult::Fail(why);
+    if (!gc->building) return CommandResult::Fail("the scene has no builder");
+    const bool building = gc->state == PlayerState::BUILDING;
+    if (a[1] == "place") {
+        if (!building) return CommandResult::Fail("not in build mode");
+        if (!gc->building->CanPlace())
+            return CommandResult::Fail(gc->building->isParked ? "the preview is out of sight"
+                                                              : "placing is refused here (the preview is red or moving)");
+        gc->BuildPiece();
+    } else if (a[1] == "rotate") {
+        if (!building) return CommandResult::Fail("not in build mode");
+        gc->RotateBuild();
+    } else if (a[1] == "cancel") {
+        gc->CancelBuild();
+    } else {
+        const Item* item = gc->inventory ? gc->inventory->FindItemByName(a[1]) : nullptr;
+        if (!item) return CommandResult::Fail("no item named \"" + a[1] + "\"");
+        if (!item->buildSet) return CommandResult::Fail("\"" + a[1] + "\" is not a building piece");
+        gc->SetBuild(*item->buildSet);
+    }
+    return CommandResult::Ok();
+}
+
+// Turns the view so the centre of the screen looks at a world point.
+CommandResult Aim(const CommandArgs& a) {
+    glm::vec3 target;
+    if (a.size() != 4 || !eng::ParseFloat(a[1], target.x) || !eng::ParseFloat(a[2], target.y) ||
+        !eng::ParseFloat(a[3], target.z))
+        return CommandResult::Usage("aim X Y Z");
+    GameController* gc = GameController::Existing();
+    eng::Camera* cam = gc ? gc->WorldCam() : nullptr;
+    eng::World* world = eng::World::Current();
+    Vornholt::PlayerCamera* look = world ? world->FindObjectOfType<Vornholt::PlayerCamera>() : nullptr;
+    if (!cam || !look) return CommandResult::Fail("the scene has no player camera");
+    const glm::vec3 d = target - cam->GetTransform().Position();
+    const float flat = std::sqrt(d.x * d.x + d.z * d.z);
+    if (flat < 1e-4f && std::abs(d.y) < 1e-4f) return CommandResult::Fail("the point is at the camera");
+    const float yaw = glm::degrees(std::atan2(d.x, d.z));
+    const float pitch = glm::degrees(std::atan2(-d.y, flat));  // down is positive
+    look->SetLookAngles({pitch, yaw});
+    return CommandResult::Ok();
+}
+
+// Chooses the item on the crafting screen and presses its craft button.
+CommandResult Craft(const CommandArgs& a) {
+    if (a.size() != 2) return CommandResult::Usage("craft ITEM");
+    std::string why;
+    GameController* gc = RunningController(why);
+    if (!gc) return CommandResult::Fail(why);
+    ScreenCraft* screen = gc->screenCraft;
+    if (!screen) return CommandResult::Fail("the scene has no crafting screen");
+    const Item* item = gc->inventory ? gc->inventory->FindItemByName(a[1]) : nullptr;
+    if (!item) return CommandResult::Fail("no item named \"" + a[1] + "\"");
+    if (screen->isCrafting) return CommandResult::Fail("a craft is already running");
+    if (!screen->Select(*item)) return CommandResult::Fail("\"" + a[1] + "\" is on no crafting tab");
+    if (!screen->isCanCraft) return CommandResult::Fail("the backpack lacks what \"" + a[1] + "\" needs");
+    screen->CraftBtn();
+    return CommandResult::Ok();
+}
+
+}  // namespace
+
+void RegisterBuildingDevCommands(eng::Console& console) {
+    console.Register("build", "build ITEM|place|rotate|cancel",
+                     "Enters build mode with a building item's piece (no cost is checked), or places, rotates or "
+                     "cancels as the HUD's buttons do.",
+                     Build);
+    console.Register("craft", "craft ITEM",
+                     "Chooses the item on the crafting screen and presses craft (a building piece enters build "
+                     "mode and each piece pays its recipe).",
+                     Craft);
+    console.Register("aim", "aim X Y Z", "Turns the view so the crosshair looks at a world point.", Aim);
+    console.Register("damage", "damage INDEX|aimed AMOUNT",
+                     "Hits a placed piece (its index in /build/pieces, or the one under the crosshair) as a tool "
+                     "would: it loses 2/3 to 3/2 of AMOUNT.",
+                     Damage);
+}
+
+}  // namespace Tarnwick

@@ -1,0 +1,231 @@
+#include "game/inventory/screen_craft.h"
+
+#include <algorithm>
+
+#include <glm/vec4.hpp>
+
+#include "engine/core/world.h"
+#include "engine/tween/tween.h"
+#include "game/inventory/cell_grid.h"
+#include "game/inventory/inventory_controller.h"
+
+namespace Tarnwick {
+
+namespace {
+
+constexpr glm::vec4 kTabOn{0.98f, 0.74f, 0.22f, 1.0f};
+constexpr glm::vec4 kTabOff{0.16f, 0.22f, 0.28f, 0.95f};
+
+void SetShown(const eng::Ref<eng::GameObject>& go, bool shown) {
+    if (eng::GameObject* g = go.Get()) g->SetActive(shown);
+}
+
+}  // namespace
+
+void ScreenCraft::Init(int32_t /*count*/) {
+    eng::GameObject* parent = cellParent.Get();
+    if (!parent || !cells.empty()) return;
+    eng::World& world = GetWorld();
+    cells.reserve(kCellCount);
+    for (int i = 0; i < kCellCount; ++i) {
+        eng::GameObject* go = world.Instantiate(cellTemplate.name, &parent->GetTransform());
+        CellCraft* cell = go ? go->GetComponent<CellCraft>() : nullptr;
+        if (!cell) continue;
+        go->SetName("cellCraft" + std::to_string(i));
+        cell->pointerUp.Add({this, &ScreenCraft::On_Slot_PointerUp});
+        go->SetActive(false);
+        cells.emplace_back(cell);
+    }
+    if (CellGrid* grid = parent->GetComponent<CellGrid>()) grid->Arrange();
+    ClearPad();
+}
+
+void ScreenCraft::Start() {
+    const auto listen = [this](const eng::Ref<eng::Button>& button, auto action) {
+        if (eng::Button* b = button.Get())
+            b->OnClick().AddListener([self = eng::Ref<ScreenCraft>(this), action] {
+                if (self.Alive()) action(*self.Get());
+            });
+    };
+    listen(btnClose, [](ScreenCraft& s) { s.Close(); });
+    listen(btnCraft, [](ScreenCraft& s) { s.CraftBtn(); });
+    for (size_t i = 0; i < btnsPad.size(); ++i)
+        listen(btnsPad[i], [i](ScreenCraft& s) { s.FillPad(static_cast<int32_t>(i)); });
+}
+
+void ScreenCraft::OnShow() {
+    FillPad(oldPad);
+    if (links.playSoundUI) links.playSoundUI(kOpenSound, 1.0f, false);
+}
+
+void ScreenCraft::Close() {
+    Hide();
+}
+
+void ScreenCraft::FillPad(int32_t _id) {
+    ClearPad();
+    oldPad = _id;
+    curItems = inventory ? inventory->GetCraftItems(static_cast<CraftCategory>(_id)) : std::vector<const Item*>{};
+    for (size_t i = 0; i < cells.size(); ++i) {
+        CellCraft* cell = cells[i].Get();
+        if (!cell) continue;
+        const bool shown = i < curItems.size();
+        cell->Init(shown ? curItems[i] : nullptr);
+        cell->SetOutline(false);
+        cell->GetGameObject().SetActive(shown);
+    }
+    ShowTabs();
+}
+
+void ScreenCraft::ShowTabs() {
+    for (size_t i = 0; i < btnsPad.size(); ++i)
+        if (eng::Button* tab = btnsPad[i].Get())
+            if (eng::Image* back = tab->GetGameObject().GetComponent<eng::Image>())
+                back->SetColor(static_cast<int32_t>(i) == oldPad ? kTabOn : kTabOff);
+}
+
+void ScreenCraft::ClearPad() {
+    if (CellCraft* cell = curCraft.Get()) cell->SetOutline(false);
+    curCraft = nullptr;
+    curRecipe = nullptr;
+    if (eng::Image* fill = fillCraft.Get()) fill->SetFillAmount(0.0f);
+    SetShown(imgresMain, false);
+    SetShown(imgMain, true);
+    if (eng::Button* craft = btnCraft.Get()) craft->GetGameObject().SetActive(false);
+    if (eng::Text* name = resultName.Get()) name->SetText("");
+    if (eng::Text* descr = resultDescr.Get()) descr->SetText("");
+    for (const eng::Ref<SlotRecipe>& row : slotsRecipe)
+        if (SlotRecipe* r = row.Get()) r->SetEnable(false);
+}
+
+void ScreenCraft::On_Slot_PointerUp(CellCraft& slot) {
+    if (!slot.curItem) return;
+    if (CellCraft* previous = curCraft.Get()) previous->SetOutline(false);
+    SetShown(imgresMain, true);
+    SetShown(imgMain, false);
+    if (eng::Button* craft = btnCraft.Get()) craft->GetGameObject().SetActive(true);
+    curCraft = &slot;
+    slot.SetOutline(true);
+    const Item& item = *slot.curItem;
+    curRecipe = &item.recipe;
+    if (eng::Image* icon = resultImg.Get()) icon->SetSprite(item.icon);
+    if (eng::Text* name = resultName.Get()) name->SetText(item.nameItem);
+    if (eng::Text* descr = resultDescr.Get()) descr->SetText(item.description);
+    if (eng::Text* label = craftLabel.Get())
+        label->SetText(item.categoryItm == ItemCategory::BUILDING ? "BUILD" : "CRAFT");
+    isCanCraft = true;
+    FillRecipe();
+}
+
+void ScreenCraft::FillRecipe() {
+    if (!curRecipe) return;
+    for (size_t i = 0; i < slotsRecipe.size(); ++i) {
+        SlotRecipe* row = slotsRecipe[i].Get();
+        if (i >= curRecipe->requieds.size()) {
+            curItm[i] = nullptr;
+            if (row) row->SetEnable(false);
+            continue;
+        }
+        const RequiedItem& need = curRecipe->requieds[i];
+        curItm[i] = inventory ? inventory->FindItemByName(need.nameItem) : nullptr;
+        const int32_t have = inventory ? inventory->FindCountItems(curItm[i]) : 0;
+        if (row) {
+            row->SetSlot(need.amount, have, curItm[i] ? curItm[i]->icon : eng::SpriteRef{});
+            row->SetName(need.nameItem);
+            row->SetEnable(true);
+        }
+        if (have < need.amount) isCanCraft = false;
+    }
+}
+
+void ScreenCraft::CheckItems() {
+    if (!curRecipe) return;
+    const size_t rows = std::min(curRecipe->requieds.size(), slotsRecipe.size());
+    for (size_t i = 0; i < rows; ++i) {
+        const RequiedItem& need = curRecipe->requieds[i];
+        const int32_t have = inventory ? inventory->FindCountItems(curItm[i]) : 0;
+        if (SlotRecipe* row = slotsRecipe[i].Get())
+            row->SetSlot(need.amount, have, curItm[i] ? curItm[i]->icon : eng::SpriteRef{});
+        if (have < need.amount) isCanCraft = false;
+    }
+}
+
+void ScreenCraft::CraftBtn() {
+    const CellCraft* cell = curCraft.Get();
+    if (!isCanCraft || isCrafting || !cell || !cell->curItem || !curRecipe) return;
+    const Item& item = *cell->curItem;
+    if (item.categoryItm == ItemCategory::BUILDING) {
+        // Nothing is paid now: each placed piece pays.
+        if (item.buildSet && links.setBuild) links.setBuild(*item.buildSet);
+        Close();
+        return;
+    }
+    isCrafting = true;
+    RemoveItems();
+    oldCraft = curCraft;
+    // Cells show other items after a tab change; the fill makes what was chosen.
+    m_Crafting = &item;
+    const float duration = std::clamp(curRecipe->duration, 0.0f, kMaxDuration);
+    if (duration <= 0.0f) {
+        // An instant recipe: no fill to run, and nothing to divide by.
+        FadeCraft(1.0f);
+        AddItemCraft();
+        return;
+    }
+    m_Fill = eng::Tween::Float(0.0f, 1.0f, duration, [this](float v) { FadeCraft(v); })
+                 .OnComplete([this] { AddItemCraft(); })
+                 .SetTarget(*this);
+}
+
+void ScreenCraft::TakeIngredients() {
+    if (!curRecipe || !inventory) return;
+    const size_t rows = std::min(curRecipe->requieds.size(), curItm.size());
+    for (size_t i = 0; i < rows; ++i)
+        if (curItm[i]) inventory->RemoveItem(curItm[i], curRecipe->requieds[i].amount);
+}
+
+void ScreenCraft::RemoveItems() {
+    TakeIngredients();
+    FillRecipe();
+}
+
+bool ScreenCraft::RemoveBuildItems() {
+    TakeIngredients();
+    CheckItems();
+    return isCanCraft;
+}
+
+void ScreenCraft::FadeCraft(float dx) {
+    if (eng::Image* fill = fillCraft.Get()) fill->SetFillAmount(dx);
+}
+
+void ScreenCraft::AddItemCraft() {
+    isCrafting = false;
+    FadeCraft(0.0f);
+    if (m_Crafting && inventory) inventory->AddItem(m_Crafting, 1, nullptr);
+    m_Crafting = nullptr;
+}
+
+const Item* ScreenCraft::Selected() const {
+    const CellCraft* cell = curCraft.Get();
+    return cell ? cell->curItem : nullptr;
+}
+
+float ScreenCraft::Progress() const {
+    const eng::Image* fill = fillCraft.Get();
+    return fill ? fill->FillAmount() : 0.0f;
+}
+
+bool ScreenCraft::Select(const Item& item) {
+    const auto tab = static_cast<int32_t>(item.tabCraft);
+    if (!item.isCraftable || tab < 0 || tab >= kTabCount) return false;
+    FillPad(tab);
+    for (const eng::Ref<CellCraft>& ref : cells)
+        if (CellCraft* cell = ref.Get(); cell && cell->curItem == &item) {
+            On_Slot_PointerUp(*cell);
+            return true;
+        }
+    return false;
+}
+
+}  // namespace Tarnwick
