@@ -163,7 +163,7 @@ CommandResult MissionCmd(const CommandArgs& a) {
         (a.size() == 3 && (!eng::ParseInt(a[2], count) || count < 1)))
         return CommandResult::Usage("mission NUMBER [COUNT]");
     std::string why;
-    GameController* gc = Controller(why);
+    GameController* gc = RunningController(why);
     if (!gc) return CommandResult::Fail(why);
     MissionController* missions = gc->missionController;
     if (!missions) return CommandResult::Fail("the scene has no missions");

@@ -92,9 +92,8 @@ void GameController::StartGame() {
     if (hookController) hookController->Init();
     if (screens) screens->ShowScreen<ScreenGameplay>(false);
     if (screenSupply) screenSupply->Init(inventory);
-        if (!screenCraft) screenCraft = screens->FoundScreen<ScreenCraft>();
-    }
     if (screenCraft && invConf) screenCraft->Init(invConf->cellsCount);
+    if (screenSupply) screenSupply->Init(inventory);
     isHasChest = false;
     updSupply = timerUpdSupply = chestConf ? chestConf->timeSupply : 0.0f;
     ShowPlayerNotices();
