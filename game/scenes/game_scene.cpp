@@ -72,8 +72,12 @@ void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices, eng::
             RaycastManager* ray = world.FindObjectOfType<RaycastManager>(true);
             if (ocean.hookController && ray && ray->WorldCam())
                 ConnectHookToPlayer(*ocean.hookController, *ray->WorldCam(), nullptr);
-            // The starting raft's deck: a throw at the feet lands on it.
-            if (ocean.hookController) ocean.hookController->layerRaft = eng::LayerBit(kDefaultLayer);
+            // The raft's floors (its pieces): a throw at the feet lands on them.
+            if (ocean.hookController) {
+                ocean.hookController->layerRaft = eng::LayerBit(kBuildingLayer);
+                // The deck is pieces too: a throw at it lands on it rather than being cut short.
+                ocean.hookController->layerBuild = 0;
+            }
         });
         steps.Add("ui", [](eng::World& world) { BuildGameUi(world); });
         steps.Add("loader", [](eng::World& world) { EnsureLoader(world); });
