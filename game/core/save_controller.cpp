@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "engine/core/log.h"
+#include "engine/math/rotation.h"
 #include "engine/store/key_value_store.h"
 #include "engine/store/prefs.h"
+#include "game/building/building_piece.h"
 #include "game/core/game_controller.h"
 #include "game/core/saved_game_reader.h"
 #include "game/inventory/cell_pad.h"
@@ -23,6 +25,10 @@ constexpr const char* kCountItemsKey = "CountItems";
 constexpr const char* kXPlayerKey = "XPlayer";
 constexpr const char* kYPlayerKey = "YPlayer";
 constexpr const char* kZPlayerKey = "ZPlayer";
+constexpr const char* kCountBuildingKey = "CountBuilding";
+constexpr const char* kBuildPrefix = "Build_";
+// Position and rotation of a piece, in the order x, y, z of each.
+constexpr const char* kPiecePrefixes[6] = {"XPos_", "YPos_", "ZPos_", "XRot_", "YRot_", "ZRot_"};
 constexpr const char* kHpKey = "HP_Player";
 constexpr const char* kFoodKey = "Food_Player";
 constexpr const char* kXpKey = "XP_Player";
@@ -67,6 +73,7 @@ bool SaveController::Save() {
         eng::Prefs::SetInt(kVersionKey, kVersion);
         SaveItems();
         SavePosition();
+        SavePieces();
         if (PlayerVitals* vitals = game->playerStats) {
             eng::Prefs::SetFloat(kHpKey, vitals->Health());
             eng::Prefs::SetFloat(kFoodKey, vitals->Food());
@@ -118,11 +125,41 @@ void SaveController::SavePosition() {
     eng::Prefs::SetFloat(kZPlayerKey, posPlayer.z);
 }
 
+void SaveController::SavePieces() {
+    m_Pieces.clear();
+    if (BuildingParent* parent = pointBuilding.Get()) parent->GetPieces(m_Pieces);
+    const int count = static_cast<int>(m_Pieces.size());
+    const eng::KeyValueStore& store = eng::Prefs::Store();
+    const int before =
+        store.GetType(kCountBuildingKey) == eng::ValueType::Int ? store.GetInt(kCountBuildingKey) : 0;
+    eng::Prefs::SetInt(kCountBuildingKey, count);
+    std::string key;
+    const auto keyOf = [&key](const char* prefix, int j) -> const std::string& {
+        key.assign(prefix);
+        key += std::to_string(j);
+        return key;
+    };
+    for (int j = 0; j < count; ++j) {
+        const eng::Transform& t = m_Pieces[static_cast<size_t>(j)]->GetTransform();
+        // The engine's Euler angles are degrees in [0, 360) already.
+        const glm::vec3 at = t.Position(), angles = eng::QuatToEuler(t.Rotation());
+        const float values[6] = {at.x, at.y, at.z, angles.x, angles.y, angles.z};
+        eng::Prefs::SetString(keyOf(kBuildPrefix, j), m_Pieces[static_cast<size_t>(j)]->NameBuild());
+        for (int k = 0; k < 6; ++k) eng::Prefs::SetFloat(keyOf(kPiecePrefixes[k], j), values[k]);
+    }
+    // A smaller raft than last time: the rest of the old one goes.
+    for (int j = count; j < std::min(before, kMaxPieces); ++j) {
+        eng::Prefs::DeleteKey(keyOf(kBuildPrefix, j));
+        for (const char* prefix : kPiecePrefixes) eng::Prefs::DeleteKey(keyOf(prefix, j));
+    }
+}
+
 void SaveController::Load() {
     m_LastLoad = {};
     if (!game) return;
     SavedGameReader reader(eng::Prefs::Store());
     LoadVitals(reader);
+    LoadPieces(reader);
     LoadItems(reader);
     LoadPosition(reader);
     m_LastLoad.loaded = true;
@@ -139,6 +176,45 @@ void SaveController::LoadVitals(SavedGameReader& reader) {
     const std::optional<float> food = reader.Float(kFoodKey, -kFloatMax, kFloatMax);
     const std::optional<int> xp = reader.Int(kXpKey, 0, kIntMax);
     game->SetVitals(hp.value_or(kDefaultVital), food.value_or(kDefaultVital), true, xp.value_or(0));
+}
+
+void SaveController::LoadPieces(SavedGameReader& reader) {
+    BuildingParent* parent = pointBuilding.Get();
+    if (!parent || !game->inventory) return;
+    std::optional<int> count = reader.Int(kCountBuildingKey, 0, kIntMax);
+    if (!count) return;  // no raft in the save: the starting raft stays
+    if (*count > kMaxPieces) {
+        reader.Skip(kCountBuildingKey,
+                    std::to_string(*count) + " pieces is too many; reading " + std::to_string(kMaxPieces));
+        count = kMaxPieces;
+    }
+    // The saved raft replaces the starting one.
+    parent->ClearPieces();
+    const eng::KeyValueStore& store = eng::Prefs::Store();
+    for (int j = 0; j < *count; ++j) {
+        const std::optional<std::string> name = reader.String(reader.Key(kBuildPrefix, j));
+        if (!name) continue;
+        const Item* item = game->inventory->FindItemByName(*name);
+        if (!item || !item->buildSet) {
+            reader.Skip(reader.Key(kBuildPrefix, j), "\"" + *name + "\" is not a building piece");
+            continue;
+        }
+        float values[6] = {0, 0, 0, 0, 0, 0};  // absent: 0
+        bool sound = true;
+        for (int k = 0; k < 6 && sound; ++k) {
+            const std::string& key = reader.Key(kPiecePrefixes[k], j);
+            if (!store.HasKey(key)) continue;
+            const float limit = k < 3 ? kMaxDistance : kMaxAngle;
+            const std::optional<float> v = reader.Float(key, -limit, limit);
+            sound = v.has_value();
+            if (sound) values[k] = *v;
+        }
+        if (!sound) continue;  // the reader said why
+        // The record's name and health, not the template's: the next save stores the right kind.
+        if (parent->CreatePiece(*item->buildSet, {values[0], values[1], values[2]},
+                                eng::EulerToQuat({values[3], values[4], values[5]}), true))
+            ++m_LastLoad.pieces;
+    }
 }
 
 void SaveController::LoadItems(SavedGameReader& reader) {

@@ -9,7 +9,9 @@
 //       of the water, so the last position on the raft stays
 //   "CountBuilding" int, then per piece j: "Build_"+j string, "XPos_"+j,
 //       "YPos_"+j, "ZPos_"+j, "XRot_"+j, "YRot_"+j, "ZRot_"+j float (world
-//       Euler degrees in [0, 360))
+//       Euler degrees in [0, 360)); entries of an earlier, bigger raft are
+//       deleted. A restored raft replaces the starting one, and each piece
+//       takes its record's name and health.
 //   "HP_Player", "Food_Player" float, "XP_Player" int
 // A save is written in one store transaction, so it is all there or not at
 // all. The load treats the store as outside input: every entry that is
@@ -24,9 +26,12 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "game/building/building_parent.h"
 
 namespace Tarnwick {
 
+class BuildingParent;
+class BuildingPiece;
 class GameController;
 class SavedGameReader;
 
@@ -40,6 +45,10 @@ public:
     static constexpr float kFeetLift = 0.15f;
     // Farther than this from the raft, a stored position is not believed.
     static constexpr float kMaxDistance = 10000.0f;
+    // A stored angle beyond this many degrees is not believed either.
+    static constexpr float kMaxAngle = 1.0e6f;
+    // More pieces than this are not read (a raft of 10,000 is a big one).
+    static constexpr int kMaxPieces = 100000;
     static constexpr const char* kSavedMessage = "Game Saved";
     static constexpr const char* kNotSavedMessage = "Could not save the game";
     static constexpr const char* kSavedIcon = "Saved";
@@ -57,8 +66,8 @@ public:
     std::vector<std::string> nameItemsInv;  // scratch copies made by each save, one entry per cell
     std::vector<int32_t> countItemsInv;
     glm::vec3 posPlayer{0.0f};
-    eng::Ref<eng::GameObject> pointBuilding;  // the parent of every placed piece
-    GameController* game = nullptr;           // set by the scene's wiring step
+    eng::Ref<BuildingParent> pointBuilding;  // the parent of every placed piece
+    GameController* game = nullptr;          // set by the scene's wiring step
 
     void Start() override;
 
@@ -76,10 +85,13 @@ public:
 private:
     void SaveItems();
     void SavePosition();
+    void SavePieces();
     void LoadVitals(SavedGameReader& reader);
+    void LoadPieces(SavedGameReader& reader);
     void LoadItems(SavedGameReader& reader);
     void LoadPosition(SavedGameReader& reader);
 
+    std::vector<BuildingPiece*> m_Pieces;  // reused by each save
     SaveResult m_LastSave = SaveResult::None;
     LoadReport m_LastLoad;
 };

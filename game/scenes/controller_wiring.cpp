@@ -189,6 +189,7 @@ bool WireGameController(eng::World& world) {
     hook.links.addItem = {gc, &GameController::AddItemByName};
     hook.links.takeChestSupply = {gc, &GameController::TakeChestSupply};
     hook.links.setMission = {gc->missionController, &MissionController::SetMission};
+    gc->saveController->pointBuilding = buildings;
     buildings->links.updTargetStat = {gc, &GameController::UpdTargetStat};
     buildings->links.setTargetValue = {gc, &GameController::SetTargetValue};
     buildings->links.playSoundOther = {sound, &SoundManager::PlaySoundOther};

@@ -1,6 +1,6 @@
 // A saved game across two runs of the process: a new game from the menu,
-// items and a position, Save from the settings screen; the second run
-// continues from the menu and finds the same vitals, backpack and position;
+// items, a floor placed and a position, Save from the settings screen; the second run
+// continues from the menu and finds the same vitals, backpack, raft and position;
 // then the player dies and restarts with the restart values.
 #include <gtest/gtest.h>
 
@@ -42,12 +42,16 @@ const char* kIntoTheGame =
     "frames 2\n";
 
 TEST_F(SaveAndContinueTest, TheSecondRunContinuesWhereTheFirstSaved) {
-    const tarnwick_test::GameRun first = Play(
-        "first", std::string("expect /scene == \"Menu\"\nframes 2\npress btnStart\n") + kIntoTheGame +
-                     "give Plank 7\ngive Rope 2\nvitals health 64\nvitals exp 250\nteleport 1.2 0.38 1.4\n"
-                     "frames 20\npress btnSettings\nframes 2\npress btnSave\nframes 1\n"
-                     "state " +
-                     (dir / "saved.json").string() + "\n");
+    const tarnwick_test::GameRun first =
+        Play("first",
+             std::string("expect /scene == \"Menu\"\nframes 2\npress btnStart\n") + kIntoTheGame +
+                 "give Plank 20\ngive Rope 6\nteleport 2.1 0.4 0\nlook 90 30\nframes 10\nbuild Floor\n"
+                 "aim 4.2 0.3 0\nseconds 0.8\nuntil /build/builder/canPlace == true within 2\nbuild place\n"
+                 "frames 2\nbuild cancel\nframes 2\n"
+                 "vitals health 64\nvitals exp 250\nteleport 1.2 0.38 1.4\n"
+                 "frames 20\npress btnSettings\nframes 2\npress btnSave\nframes 1\n"
+                 "state " +
+                 (dir / "saved.json").string() + "\n");
     ASSERT_EQ(first.status, 0) << first.output;
     const nlohmann::json saved = Read("saved.json");
     ASSERT_EQ(saved["save"]["lastSave"], "saved");
@@ -65,6 +69,9 @@ TEST_F(SaveAndContinueTest, TheSecondRunContinuesWhereTheFirstSaved) {
     EXPECT_NEAR(continued["vitals"]["food"].get<double>(), saved["vitals"]["food"].get<double>(), 0.5);
     EXPECT_EQ(continued["vitals"]["exp"], saved["vitals"]["exp"]);
     EXPECT_EQ(continued["inventory"]["cells"], saved["inventory"]["cells"]);
+    // The floor placed beyond the starting raft, and that raft only once.
+    EXPECT_EQ(saved["build"]["pieces"].size(), 9u);
+    EXPECT_EQ(continued["build"]["pieces"], saved["build"]["pieces"]);
     for (int axis : {0, 2})
         EXPECT_NEAR(continued["player"]["position"][axis].get<double>(),
                     saved["player"]["position"][axis].get<double>(), 0.05)

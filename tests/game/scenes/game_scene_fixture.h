@@ -13,20 +13,37 @@
 #include "engine/render/screen.h"
 #include "engine/store/key_value_store.h"
 #include "engine/store/prefs.h"
+#include "game/building/building_templates.h"
+#include "game/content/register_content.h"
 #include "game/core/config/config_loader.h"
 #include "game/core/game_controller.h"
+#include "game/ocean/ocean_layers.h"
 #include "game/scenes/game_scene.h"
+#include "game/scenes/scene_layers.h"
 
 namespace Tarnwick::scene_test {
 
 class GameSceneTest : public ::testing::Test {
+public:
+    static const GameConfig* Config() {
+        static const ConfigLoadResult loaded = LoadGameConfig();
+        return loaded.config.get();
+    }
+    // What the game module does before the first scene: content, piece templates, scenes.
+    static void PrepareGame() {
+        RegisterContent();
+        if (!Config()) return;
+        RegisterBuildingTemplates(Config()->itemsConf, {kBuildingLayer, kFurnitureSurfaceLayer});
+        RegisterScenes(*Config());
+    }
+
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
     GameSceneTest() {
         eng::Log::SetLevel(eng::LogLevel::Error);
         eng::Prefs::Install(store.get());
-        if (Config()) RegisterScenes(*Config());
+        PrepareGame();
         eng::Screen::SetSize(1920, 1080);
         Start();
     }
@@ -34,11 +51,6 @@ protected:
         session.reset();
         eng::Prefs::Install(nullptr);
         eng::Log::SetLevel(eng::LogLevel::Info);
-    }
-
-    static const GameConfig* Config() {
-        static const ConfigLoadResult loaded = LoadGameConfig();
-        return loaded.config.get();
     }
 
     // The systems go before the world they were installed in.

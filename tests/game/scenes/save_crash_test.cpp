@@ -1,7 +1,7 @@
 // The game killed with SIGKILL at random moments while it saves over and
 // over: every time, the store opens, passes SQLite's integrity check and
-// holds one whole saved game, the last one reported or the one in flight,
-// never parts of two.
+// holds one whole saved game (a raft of 2,025 pieces and a full backpack),
+// the last one reported or the one in flight, never parts of two.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -20,6 +20,8 @@
 #include "engine/platform/engine_systems.h"
 #include "engine/store/key_value_store.h"
 #include "engine/store/prefs.h"
+#include "game/building/building_parent.h"
+#include "game/building/building_piece.h"
 #include "game/core/config/config_loader.h"
 #include "game/core/game_controller.h"
 #include "game/core/save_controller.h"
@@ -28,6 +30,7 @@
 #include "game/player/player_movement.h"
 #include "game/player/player_vitals.h"
 #include "game/scenes/game_scene.h"
+#include "tests/game/scenes/game_scene_fixture.h"
 
 namespace Tarnwick {
 namespace {
@@ -36,6 +39,7 @@ namespace fs = std::filesystem;
 
 constexpr int kKills = 60;
 constexpr int kCells = 20;
+constexpr int kRaftSide = 45;  // a raft of 45 x 45 = 2,025 floors
 
 // What save number `g` holds, so a mixture of two saves shows.
 float HealthOf(int g) {
@@ -47,6 +51,9 @@ int CountOf(int g, int cell) {
 float XOf(int g) {
     return static_cast<float>(g % 40) * 0.05f - 1.0f;
 }
+float PieceYOf(int g) {
+    return 0.28f + static_cast<float>(g % 7) * 0.01f;
+}
 
 // In the child until it is killed: over the file store, the scene the
 // parent built saves one game after another, each reported once Save returned.
@@ -56,7 +63,14 @@ float XOf(int g) {
     if (!store->IsSaving()) _exit(2);
     eng::Prefs::Install(store.get());
     const Item* plank = gc.inventory->FindItemByName("Plank");
+    std::vector<BuildingPiece*> pieces;
+    gc.saveController->pointBuilding->GetPieces(pieces);
     for (int g = store->GetInt("XP_Player") + 1;; ++g) {
+        for (BuildingPiece* piece : pieces) {
+            glm::vec3 at = piece->GetTransform().Position();
+            at.y = PieceYOf(g);
+            piece->GetTransform().SetPosition(at);
+        }
         gc.playerStats->SetHealth(HealthOf(g));
         gc.playerStats->SetExpPlayer(g);
         for (int i = 0; i < kCells; ++i) gc.inventory->CellItems()[i]->CopyItem(plank, CountOf(g, i));
@@ -83,6 +97,9 @@ std::string IntegrityCheck(const std::string& path) {
 // The saved game in the store is whole when every marked value is the same save's.
 int Mismatches(const eng::KeyValueStore& store, int g) {
     int bad = store.GetFloat("HP_Player") != HealthOf(g);
+    const int pieces = store.GetInt("CountBuilding");
+    bad += pieces < kRaftSide * kRaftSide;
+    for (int j = 0; j < pieces; ++j) bad += store.GetFloat("YPos_" + std::to_string(j)) != PieceYOf(g);
     bad += store.GetFloat("XPlayer") != XOf(g);
     bad += store.GetInt("CountItems") != kCells;
     for (int i = 0; i < kCells; ++i) bad += store.GetInt("CountItem_" + std::to_string(i)) != CountOf(g, i);
@@ -91,9 +108,8 @@ int Mismatches(const eng::KeyValueStore& store, int g) {
 
 TEST(SaveCrashTest, AKilledSaveLeavesTheLastSavedGameOrTheNewOneWhole) {
     eng::Log::SetLevel(eng::LogLevel::Error);
-    static const ConfigLoadResult config = LoadGameConfig();
-    ASSERT_TRUE(config.Ok());
-    RegisterScenes(*config.config);
+    ASSERT_NE(scene_test::GameSceneTest::Config(), nullptr);
+    scene_test::GameSceneTest::PrepareGame();
     // Built once here; each child is a copy of this process that only saves.
     eng::World world;
     eng::EngineSystems systems = eng::InstallEngineSystems(world, nullptr);
@@ -101,6 +117,13 @@ TEST(SaveCrashTest, AKilledSaveLeavesTheLastSavedGameOrTheNewOneWhole) {
     for (int i = 0; i < 3; ++i) world.Tick(1.0 / 60.0);
     GameController* gc = GameController::Existing();
     ASSERT_TRUE(gc && gc->saveController && gc->inventory && gc->playerStats && gc->playerMove);
+    ASSERT_TRUE(gc->saveController->pointBuilding);
+    const BuildingObj& floor = *gc->inventory->FindItemByName("Floor")->buildSet;
+    for (int i = 0; i < kRaftSide * kRaftSide; ++i)
+        gc->saveController->pointBuilding->CreatePiece(floor,
+                                                       {static_cast<float>(i % kRaftSide) * 2.1f + 8.0f,
+                                                        0.28f, static_cast<float>(i / kRaftSide) * 2.1f},
+                                                       {1, 0, 0, 0}, true);
     const fs::path dir = fs::temp_directory_path() / ("tarnwick-save-crash-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -124,7 +147,7 @@ TEST(SaveCrashTest, AKilledSaveLeavesTheLastSavedGameOrTheNewOneWhole) {
         int reported = 0;
         ASSERT_EQ(read(fds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported));
         std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(rng)));
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 100000)(rng)));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);

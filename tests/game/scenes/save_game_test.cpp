@@ -6,6 +6,9 @@
 #include <limits>
 #include <string>
 
+#include "engine/math/rotation.h"
+#include "game/building/building_parent.h"
+#include "game/building/building_piece.h"
 #include "game/core/save_controller.h"
 #include "game/inventory/cell_pad.h"
 #include "game/inventory/inventory_controller.h"
@@ -27,6 +30,16 @@ protected:
     std::string CellName(int i) const { return Cell(i).curItem ? Cell(i).curItem->nameItem : ""; }
     glm::vec3 Feet() const { return gc->playerMove->GetTransform().Position(); }
     bool Save() { return gc->saveController->Save(); }
+    BuildingParent& Parent() { return *gc->saveController->pointBuilding; }
+    std::vector<BuildingPiece*> Pieces() {
+        std::vector<BuildingPiece*> out;
+        Parent().GetPieces(out);
+        return out;
+    }
+    BuildingPiece* Place(const char* name, glm::vec3 at, float yaw) {
+        const Item* item = gc->inventory->FindItemByName(name);
+        return Parent().CreatePiece(*item->buildSet, at, eng::EulerToQuat({0.0f, yaw, 0.0f}), true);
+    }
     // A fresh scene that continues the saved game.
     void Continue() {
         Store().SetInt("LoadSave", 2);
@@ -84,6 +97,48 @@ TEST_F(SaveGameTest, ContinuingRestoresVitalsItemsInOrderAndThePosition) {
     EXPECT_NEAR(Feet().x, 1.25f, 0.05f);
     EXPECT_NEAR(Feet().z, -2.0f, 0.05f);
     EXPECT_GT(Feet().y, savedY - 0.05f);
+}
+
+TEST_F(SaveGameTest, TheRaftComesBackInPlaceOfTheStartingOne) {
+    const size_t starting = Pieces().size();
+    ASSERT_GT(starting, 0u);
+    Place("Wall", {4.2f, 0.38f, 1.0f}, -90.0f);
+    BuildingPiece* damaged = Pieces().front();
+    damaged->curHp = 10.0f;
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Store().GetInt("CountBuilding"), static_cast<int>(starting + 1));
+    const std::string last = std::to_string(starting);
+    EXPECT_EQ(Store().GetString("Build_" + last), "Wall");
+    EXPECT_NEAR(Store().GetFloat("YRot_" + last), 270.0f, 1e-3f);  // degrees in [0, 360), converted once
+    EXPECT_FLOAT_EQ(Store().GetFloat("XPos_" + last), 4.2f);
+
+    Continue();
+    const std::vector<BuildingPiece*> pieces = Pieces();
+    ASSERT_EQ(pieces.size(), starting + 1);  // the starting raft is not there twice
+    EXPECT_EQ(gc->saveController->LastLoad().pieces, static_cast<int>(starting + 1));
+    const BuildingPiece& wall = *pieces.back();
+    EXPECT_EQ(wall.NameBuild(), "Wall");
+    EXPECT_FLOAT_EQ(wall.maxHp, gc->inventory->FindItemByName("Wall")->buildSet->hpObj);
+    EXPECT_NEAR(eng::Angle(wall.GetTransform().Rotation(), eng::EulerToQuat({0.0f, -90.0f, 0.0f})), 0.0f,
+                0.1f);
+    EXPECT_NEAR(wall.GetTransform().Position().x, 4.2f, 1e-4f);
+    // Piece health is not part of the save: a restored piece is whole.
+    EXPECT_FLOAT_EQ(pieces.front()->curHp, pieces.front()->maxHp);
+}
+
+TEST_F(SaveGameTest, ASmallerRaftLeavesNoOldPiecesBehind) {
+    Place("Wall", {4.2f, 0.38f, 1.0f}, 0.0f);
+    Place("Wall", {4.2f, 0.38f, 3.0f}, 0.0f);
+    ASSERT_TRUE(Save());
+    const int big = Store().GetInt("CountBuilding");
+    Parent().ClearPieces();
+    Place("Pillar", {0.0f, 0.38f, 0.0f}, 0.0f);
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Store().GetInt("CountBuilding"), 1);
+    for (int j = 1; j < big; ++j) EXPECT_FALSE(Store().HasKey("Build_" + std::to_string(j))) << j;
+    Continue();
+    ASSERT_EQ(Pieces().size(), 1u);
+    EXPECT_EQ(Pieces()[0]->NameBuild(), "Pillar");
 }
 
 // An earlier save's entries must not bring back items that are gone.
@@ -164,6 +219,11 @@ TEST_F(SaveGameTest, HostileEditsAreSkippedAndTheRestLoads) {
         {"an x far out at sea", [](eng::KeyValueStore& s) { s.SetFloat("XPlayer", 3.0e9f); }, false},
         {"a NaN z", [](eng::KeyValueStore& s) { s.SetFloat("ZPlayer", kNaN); }, true},
         {"experience as a float", [](eng::KeyValueStore& s) { s.SetFloat("XP_Player", 5.0f); }, true},
+        {"a piece that is no building", [](eng::KeyValueStore& s) { s.SetString("Build_1", "Plank"); }, true},
+        {"a piece at NaN", [](eng::KeyValueStore& s) { s.SetFloat("YPos_1", kNaN); }, true},
+        {"a piece turned by infinity", [](eng::KeyValueStore& s) { s.SetFloat("ZRot_1", -kInf); }, true},
+        {"CountBuilding of two billion", [](eng::KeyValueStore& s) { s.SetInt("CountBuilding", 2000000000); },
+         true},
     };
     for (const Case& c : cases) {
         Store().DeleteAll();
@@ -179,6 +239,14 @@ TEST_F(SaveGameTest, HostileEditsAreSkippedAndTheRestLoads) {
         Store().SetFloat("ZPlayer", 1.0f);
         Store().SetFloat("HP_Player", 70.0f);
         Store().SetInt("XP_Player", 120);
+        Store().SetInt("CountBuilding", 2);
+        for (int j = 0; j < 2; ++j) {
+            const std::string n = std::to_string(j);
+            Store().SetString("Build_" + n, "Floor");
+            Store().SetFloat("XPos_" + n, 2.1f * static_cast<float>(j));
+            Store().SetFloat("YPos_" + n, 0.28f);
+            Store().SetFloat("ZPos_" + n, 0.0f);
+        }
         c.edit(Store());
         Continue();
         SCOPED_TRACE(c.what);
@@ -189,6 +257,8 @@ TEST_F(SaveGameTest, HostileEditsAreSkippedAndTheRestLoads) {
         EXPECT_EQ(Cell(0).CountItems(), 5);
         EXPECT_EQ(load.movedPlayer, c.positionLoads);
         EXPECT_GT(gc->playerStats->Health(), 0.0f);
+        ASSERT_FALSE(Pieces().empty());
+        EXPECT_FLOAT_EQ(Pieces()[0]->GetTransform().Position().x, 0.0f);
         EXPECT_TRUE(std::isfinite(Feet().x) && std::isfinite(Feet().z));
     }
 }
