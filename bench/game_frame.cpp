@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/engine_systems.h"
 #include "engine/render/screen.h"
+#include "game/content/animation_assets.h"
 #include "game/core/config/config_loader.h"
 #include "game/scenes/game_scene.h"
 
@@ -20,7 +21,12 @@ void BM_GameSceneFrame(benchmark::State& state) {
         state.SkipWithError("the game data does not load");
         return;
     }
-    Tarnwick::RegisterScenes(*config.config);
+    const Tarnwick::AnimationLoadResult animations = Tarnwick::LoadGameAnimations();
+    if (!animations.Ok()) {
+        state.SkipWithError("the animations do not load");
+        return;
+    }
+    Tarnwick::RegisterScenes(*config.config, nullptr, nullptr, animations.library.get());
     eng::Screen::SetSize(1280, 720);
     eng::World world;
     eng::EngineSystems systems = eng::InstallEngineSystems(world, nullptr);

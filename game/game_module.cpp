@@ -13,16 +13,19 @@
 #include "game/building/building_templates.h"
 #include "game/content/register_content.h"
 #include "game/core/config/asset_name_check.h"
+#include "game/content/animation_assets.h"
 #include "game/core/config/config_loader.h"
 #include "game/core/game_controller.h"
 #include "game/core/save_state_dump.h"
 #include "game/core/supply_state_dump.h"
 #include "game/dev_commands.h"
 #include "game/inventory/craft_state_dump.h"
+#include "game/equipment/equipment_state_dump.h"
 #include "game/inventory/inventory_state_dump.h"
 #include "game/inventory/item_pickup.h"
 #include "game/ocean/ocean_layers.h"
 #include "game/ocean/ocean_state_dump.h"
+#include "game/ocean/shark_state_dump.h"
 #include "game/player/player_input.h"
 #include "game/player/player_input_raft.h"
 #include "game/player/player_state_dump.h"
@@ -45,6 +48,7 @@ namespace {
 std::shared_ptr<const GameConfig> g_Config;
 // The advertising service lives as long as the app, across scenes.
 std::unique_ptr<eng::LocalAdProvider> g_Ads;
+std::shared_ptr<const eng::AnimationLibrary> g_Animations;
 
 void RegisterGameState(eng::StateDump& dump) {
     dump.Add("game", [](nlohmann::json& root) {
@@ -79,6 +83,8 @@ void RegisterGameState(eng::StateDump& dump) {
     RegisterSaveState(dump);
     RegisterBuildingStateDump(dump);
     RegisterCraftStateDump(dump);
+    AddEquipmentState(dump);
+    AddSharkState(dump);
 }
 
 }  // namespace
@@ -114,16 +120,24 @@ eng::GameModule CreateGameModule() {
             for (const std::string& line : missing) error += "  " + line + "\n";
             return false;
         }
+        AnimationLoadResult animations = LoadGameAnimations();
+        if (!animations.Ok()) {
+            error = "the game data is broken:\n" + animations.Text();
+            return false;
+        }
         g_Config = loaded.config;
         const AdsConfig& ads = g_Config->adsConf;
         g_Ads = std::make_unique<eng::LocalAdProvider>(
             eng::LocalAdSettings{ads.initSeconds, ads.loadSeconds, ads.timeoutSeconds});
-        RegisterScenes(*g_Config, &context.notices, g_Ads.get());
+        g_Animations = animations.library;
+        RegisterScenes(*g_Config, &context.notices, g_Ads.get(), g_Animations.get());
         RegisterGameState(context.stateDump);
         RegisterAdsState(context.stateDump, *g_Ads);
         RegisterAdsCommands(context.console, *g_Ads);
         RegisterDevCommands(context.console);
         RegisterSessionCommands(context.console);
+        RegisterEquipmentCommands(context.console);
+        RegisterSharkCommands(context.console);
         return true;
     };
     module.shutdown = [] {};

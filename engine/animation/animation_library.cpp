@@ -29,21 +29,28 @@ std::string At(const std::string& at, std::string_view key) {
     return at.empty() ? std::string(key) : at + "." + std::string(key);
 }
 
-std::string Index(const std::string& at, size_t i) { return at + "[" + std::to_string(i) + "]"; }
+std::string Index(const std::string& at, size_t i) {
+    return at + "[" + std::to_string(i) + "]";
+}
 
 class Reader {
 public:
-    Reader(std::string file, std::vector<AnimationAssetIssue>& issues) : m_File(std::move(file)), m_Issues(issues) {}
+    Reader(std::string file, std::vector<AnimationAssetIssue>& issues)
+        : m_File(std::move(file)), m_Issues(issues) {}
 
-    void Issue(const std::string& field, std::string reason) { m_Issues.push_back({m_File, field, std::move(reason)}); }
+    void Issue(const std::string& field, std::string reason) {
+        m_Issues.push_back({m_File, field, std::move(reason)});
+    }
 
-    void RejectUnknown(const json& object, const std::string& at, std::initializer_list<std::string_view> known) {
+    void RejectUnknown(const json& object, const std::string& at,
+                       std::initializer_list<std::string_view> known) {
         for (auto it = object.begin(); it != object.end(); ++it)
             if (std::find(known.begin(), known.end(), it.key()) == known.end())
                 Issue(At(at, it.key()), "unknown field");
     }
 
-    bool String(const json& o, std::string_view key, const std::string& at, std::string& out, bool required = true) {
+    bool String(const json& o, std::string_view key, const std::string& at, std::string& out,
+                bool required = true) {
         const auto it = o.find(key);
         if (it == o.end()) {
             if (required) Issue(At(at, key), "missing");
@@ -111,7 +118,8 @@ public:
         return true;
     }
 
-    void ReadClips(const json& root, std::deque<AnimationClip>& clips, const std::deque<AnimationClip>& known) {
+    void ReadClips(const json& root, std::deque<AnimationClip>& clips,
+                   const std::deque<AnimationClip>& known) {
         const json* list = Array(root, "clips", "", false);
         if (!list) return;
         for (size_t i = 0; i < list->size(); ++i) {
@@ -119,7 +127,8 @@ public:
             AnimationClip clip;
             if (ReadClip((*list)[i], at, clip)) {
                 const auto same = [&](const AnimationClip& c) { return c.name == clip.name; };
-                if (std::any_of(known.begin(), known.end(), same) || std::any_of(clips.begin(), clips.end(), same))
+                if (std::any_of(known.begin(), known.end(), same) ||
+                    std::any_of(clips.begin(), clips.end(), same))
                     Issue(At(at, "name"), "clip \"" + clip.name + "\" is defined twice");
                 else
                     clips.push_back(std::move(clip));
@@ -166,7 +175,8 @@ private:
                 AnimationEvent ev;
                 if (!Number(e, "time", eat, ev.time, true) || !String(e, "name", eat, ev.name)) continue;
                 if (ev.time < 0.0f || ev.time > clip.length)
-                    Issue(At(eat, "time"), "time " + Num(ev.time) + " is outside the clip's length " + Num(clip.length));
+                    Issue(At(eat, "time"),
+                          "time " + Num(ev.time) + " is outside the clip's length " + Num(clip.length));
                 ev.hash = AnimationHash(ev.name);
                 clip.events.push_back(std::move(ev));
             }
@@ -182,17 +192,25 @@ private:
         String(o, "part", at, track.part);
         std::string property;
         if (String(o, "property", at, property)) {
-            if (property == "position") track.property = TrackProperty::Position;
-            else if (property == "rotation") track.property = TrackProperty::Rotation;
-            else if (property == "scale") track.property = TrackProperty::Scale;
-            else Issue(At(at, "property"), "\"" + property + "\" is not position, rotation or scale");
+            if (property == "position")
+                track.property = TrackProperty::Position;
+            else if (property == "rotation")
+                track.property = TrackProperty::Rotation;
+            else if (property == "scale")
+                track.property = TrackProperty::Scale;
+            else
+                Issue(At(at, "property"), "\"" + property + "\" is not position, rotation or scale");
         }
         std::string interp;
         if (String(o, "interpolation", at, interp, false)) {
-            if (interp == "linear") track.interpolation = TrackInterpolation::Linear;
-            else if (interp == "smooth") track.interpolation = TrackInterpolation::Smooth;
-            else if (interp == "step") track.interpolation = TrackInterpolation::Step;
-            else Issue(At(at, "interpolation"), "\"" + interp + "\" is not linear, smooth or step");
+            if (interp == "linear")
+                track.interpolation = TrackInterpolation::Linear;
+            else if (interp == "smooth")
+                track.interpolation = TrackInterpolation::Smooth;
+            else if (interp == "step")
+                track.interpolation = TrackInterpolation::Step;
+            else
+                Issue(At(at, "interpolation"), "\"" + interp + "\" is not linear, smooth or step");
         }
         const json* keys = Array(o, "keys", at, true);
         if (keys && keys->empty()) Issue(At(at, "keys"), "needs at least one key");
@@ -217,22 +235,34 @@ private:
     }
 
     static bool ParseType(const std::string& s, ParameterType& type) {
-        if (s == "float") type = ParameterType::Float;
-        else if (s == "int") type = ParameterType::Int;
-        else if (s == "bool") type = ParameterType::Bool;
-        else if (s == "trigger") type = ParameterType::Trigger;
-        else return false;
+        if (s == "float")
+            type = ParameterType::Float;
+        else if (s == "int")
+            type = ParameterType::Int;
+        else if (s == "bool")
+            type = ParameterType::Bool;
+        else if (s == "trigger")
+            type = ParameterType::Trigger;
+        else
+            return false;
         return true;
     }
 
     static bool ParseMode(const std::string& s, ConditionMode& mode) {
-        if (s == "if") mode = ConditionMode::If;
-        else if (s == "ifNot") mode = ConditionMode::IfNot;
-        else if (s == "greater") mode = ConditionMode::Greater;
-        else if (s == "less") mode = ConditionMode::Less;
-        else if (s == "equals") mode = ConditionMode::Equals;
-        else if (s == "notEqual") mode = ConditionMode::NotEqual;
-        else return false;
+        if (s == "if")
+            mode = ConditionMode::If;
+        else if (s == "ifNot")
+            mode = ConditionMode::IfNot;
+        else if (s == "greater")
+            mode = ConditionMode::Greater;
+        else if (s == "less")
+            mode = ConditionMode::Less;
+        else if (s == "equals")
+            mode = ConditionMode::Equals;
+        else if (s == "notEqual")
+            mode = ConditionMode::NotEqual;
+        else
+            return false;
         return true;
     }
 
@@ -245,7 +275,8 @@ private:
         return s < 0 ? -2 : s;
     }
 
-    bool ReadController(const json& o, const std::string& at, const AnimationLibrary& lib, AnimatorController& c) {
+    bool ReadController(const json& o, const std::string& at, const AnimationLibrary& lib,
+                        AnimatorController& c) {
         if (!Object(o, at)) return false;
         const size_t before = m_Issues.size();
         RejectUnknown(o, at, {"name", "parameters", "defaultState", "states", "transitions"});
@@ -262,9 +293,12 @@ private:
                 if (String(p, "type", pat, type) && !ParseType(type, param.type))
                     Issue(At(pat, "type"), "\"" + type + "\" is not float, int, bool or trigger");
                 if (const auto d = p.find("default"); d != p.end()) {
-                    if (d->is_boolean()) param.defaultValue = d->get<bool>() ? 1.0f : 0.0f;
-                    else if (d->is_number()) param.defaultValue = d->get<float>();
-                    else Issue(At(pat, "default"), "must be a number or true/false");
+                    if (d->is_boolean())
+                        param.defaultValue = d->get<bool>() ? 1.0f : 0.0f;
+                    else if (d->is_number())
+                        param.defaultValue = d->get<float>();
+                    else
+                        Issue(At(pat, "default"), "must be a number or true/false");
                 }
                 param.hash = AnimationHash(param.name);
                 if (c.FindParameter(param.hash) >= 0)
@@ -281,7 +315,8 @@ private:
                 AnimatorState state;
                 if (!String(s, "name", sat, state.name)) continue;
                 state.hash = AnimationHash(state.name);
-                if (c.FindState(state.hash) >= 0) Issue(At(sat, "name"), "state \"" + state.name + "\" is defined twice");
+                if (c.FindState(state.hash) >= 0)
+                    Issue(At(sat, "name"), "state \"" + state.name + "\" is defined twice");
                 std::string clip;
                 if (String(s, "clip", sat, clip)) {
                     state.clip = lib.FindClip(clip);
@@ -293,7 +328,8 @@ private:
                 if (String(s, "speedParameter", sat, speedParam, false)) {
                     state.speedParameter = c.FindParameter(AnimationHash(speedParam));
                     if (state.speedParameter < 0 ||
-                        c.parameters[static_cast<size_t>(state.speedParameter)].type != ParameterType::Float) {
+                        c.parameters[static_cast<size_t>(state.speedParameter)].type !=
+                            ParameterType::Float) {
                         Issue(At(sat, "speedParameter"), "no float parameter \"" + speedParam + "\"");
                         state.speedParameter = -1;
                     }
@@ -340,7 +376,8 @@ private:
                     continue;
                 }
                 if (!ParseMode(mode, cond.mode)) {
-                    Issue(At(cat, "mode"), "\"" + mode + "\" is not if, ifNot, greater, less, equals or notEqual");
+                    Issue(At(cat, "mode"),
+                          "\"" + mode + "\" is not if, ifNot, greater, less, equals or notEqual");
                     continue;
                 }
                 const ParameterType type = c.parameters[static_cast<size_t>(cond.parameter)].type;
@@ -363,7 +400,8 @@ private:
 
 }  // namespace
 
-bool AnimationLibrary::LoadDirectory(const std::filesystem::path& dir, std::vector<AnimationAssetIssue>& issues) {
+bool AnimationLibrary::LoadDirectory(const std::filesystem::path& dir,
+                                     std::vector<AnimationAssetIssue>& issues) {
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))

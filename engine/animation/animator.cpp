@@ -39,9 +39,13 @@ glm::vec3 ReadLocal(const Transform& t, TrackProperty property) {
 
 }  // namespace
 
-void Animator::SetController(const AnimatorController* controller) { Bind(controller, nullptr); }
+void Animator::SetController(const AnimatorController* controller) {
+    Bind(controller, nullptr);
+}
 
-void Animator::SetController(const AnimatorOverrideController& overrides) { Bind(&overrides.Base(), &overrides); }
+void Animator::SetController(const AnimatorOverrideController& overrides) {
+    Bind(&overrides.Base(), &overrides);
+}
 
 int Animator::ChannelOf(std::string_view part, TrackProperty property) const {
     for (size_t i = 0; i < m_Channels.size(); ++i) {
@@ -56,9 +60,12 @@ void Animator::Bind(const AnimatorController* controller, const AnimatorOverride
     for (const Channel& c : m_Channels)
         if (GameObject* go = c.part.Get()) {
             Transform& t = go->GetTransform();
-            if (c.property == TrackProperty::Position) t.SetLocalPosition(c.rest);
-            else if (c.property == TrackProperty::Scale) t.SetLocalScale(c.rest);
-            else t.SetLocalRotation(EulerToQuat(c.rest));
+            if (c.property == TrackProperty::Position)
+                t.SetLocalPosition(c.rest);
+            else if (c.property == TrackProperty::Scale)
+                t.SetLocalScale(c.rest);
+            else
+                t.SetLocalRotation(EulerToQuat(c.rest));
         }
     m_Controller = controller;
     m_StateClips.clear();
@@ -79,7 +86,8 @@ void Animator::Bind(const AnimatorController* controller, const AnimatorOverride
             if (ChannelOf(track.part, track.property) >= 0) continue;
             GameObject* part = FindPart(GetGameObject(), track.part);
             if (!part) continue;  // a model without that part simply does not move it
-            m_Channels.push_back({Ref<GameObject>(part), track.property, ReadLocal(part->GetTransform(), track.property)});
+            m_Channels.push_back(
+                {Ref<GameObject>(part), track.property, ReadLocal(part->GetTransform(), track.property)});
         }
     }
     const size_t channels = m_Channels.size();
@@ -93,14 +101,21 @@ void Animator::Bind(const AnimatorController* controller, const AnimatorOverride
         }
     }
     for (const AnimatorParameter& p : controller->parameters) m_Values.push_back(p.defaultValue);
-    EnterState(std::clamp(controller->defaultState, 0, static_cast<int>(controller->states.size()) - 1), false);
+    EnterState(std::clamp(controller->defaultState, 0, static_cast<int>(controller->states.size()) - 1),
+               false);
     WritePose();
 }
 
-void Animator::SetTrigger(uint32_t hash) { SetBool(hash, true); }
-void Animator::ResetTrigger(uint32_t hash) { SetBool(hash, false); }
+void Animator::SetTrigger(uint32_t hash) {
+    SetBool(hash, true);
+}
+void Animator::ResetTrigger(uint32_t hash) {
+    SetBool(hash, false);
+}
 
-void Animator::SetBool(uint32_t hash, bool value) { SetFloat(hash, value ? 1.0f : 0.0f); }
+void Animator::SetBool(uint32_t hash, bool value) {
+    SetFloat(hash, value ? 1.0f : 0.0f);
+}
 
 void Animator::SetFloat(uint32_t hash, float value) {
     if (!m_Controller) return;
@@ -108,7 +123,9 @@ void Animator::SetFloat(uint32_t hash, float value) {
     if (i >= 0) m_Values[static_cast<size_t>(i)] = value;
 }
 
-void Animator::SetInteger(uint32_t hash, int value) { SetFloat(hash, static_cast<float>(value)); }
+void Animator::SetInteger(uint32_t hash, int value) {
+    SetFloat(hash, static_cast<float>(value));
+}
 
 float Animator::GetFloat(uint32_t hash) const {
     if (!m_Controller) return 0.0f;
@@ -116,8 +133,12 @@ float Animator::GetFloat(uint32_t hash) const {
     return i >= 0 ? m_Values[static_cast<size_t>(i)] : 0.0f;
 }
 
-bool Animator::GetBool(uint32_t hash) const { return GetFloat(hash) != 0.0f; }
-int Animator::GetInteger(uint32_t hash) const { return static_cast<int>(std::lround(GetFloat(hash))); }
+bool Animator::GetBool(uint32_t hash) const {
+    return GetFloat(hash) != 0.0f;
+}
+int Animator::GetInteger(uint32_t hash) const {
+    return static_cast<int>(std::lround(GetFloat(hash)));
+}
 
 bool Animator::Play(uint32_t stateHash) {
     if (!m_Controller) return false;
@@ -148,12 +169,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         const float v = m_Values[static_cast<size_t>(c.parameter)];
         bool ok = false;
         switch (c.mode) {
-            case ConditionMode::If: ok = v != 0.0f; break;
-            case ConditionMode::IfNot: ok = v == 0.0f; break;
-            case ConditionMode::Greater: ok = v > c.threshold; break;
-            case ConditionMode::Less: ok = v < c.threshold; break;
-            case ConditionMode::Equals: ok = std::fabs(v - c.threshold) < 1e-4f; break;
-            case ConditionMode::NotEqual: ok = std::fabs(v - c.threshold) >= 1e-4f; break;
+            case ConditionMode::If:
+                ok = v != 0.0f;
+                break;
+            case ConditionMode::IfNot:
+                ok = v == 0.0f;
+                break;
+            case ConditionMode::Greater:
+                ok = v > c.threshold;
+                break;
+            case ConditionMode::Less:
+                ok = v < c.threshold;
+                break;
+            case ConditionMode::Equals:
+                ok = std::fabs(v - c.threshold) < 1e-4f;
+                break;
+            case ConditionMode::NotEqual:
+                ok = std::fabs(v - c.threshold) >= 1e-4f;
+                break;
         }
         if (!ok) return false;
     }
@@ -252,9 +285,15 @@ void Animator::WritePose() {
         if (m_Next >= 0) v = glm::mix(v, SampleChannel(m_Next, m_NextTime, c), m_Fade);
         Transform& t = go->GetTransform();
         switch (m_Channels[i].property) {
-            case TrackProperty::Position: t.SetLocalPosition(v); break;
-            case TrackProperty::Rotation: t.SetLocalRotation(EulerToQuat(v)); break;
-            case TrackProperty::Scale: t.SetLocalScale(v); break;
+            case TrackProperty::Position:
+                t.SetLocalPosition(v);
+                break;
+            case TrackProperty::Rotation:
+                t.SetLocalRotation(EulerToQuat(v));
+                break;
+            case TrackProperty::Scale:
+                t.SetLocalScale(v);
+                break;
         }
     }
 }
@@ -281,6 +320,8 @@ void Animator::Step(float dt) {
     WritePose();
 }
 
-void Animator::Update() { Step(Time::DeltaTime()); }
+void Animator::Update() {
+    Step(Time::DeltaTime());
+}
 
 }  // namespace eng

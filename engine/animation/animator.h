@@ -78,15 +78,15 @@ private:
     const AnimatorController* m_Controller = nullptr;
     std::vector<const AnimationClip*> m_StateClips;  // per state, after overrides
     std::vector<Channel> m_Channels;
-    std::vector<int> m_Tracks;  // [state * channels + channel] -> track index or -1
+    std::vector<int> m_Tracks;    // [state * channels + channel] -> track index or -1
     std::vector<float> m_Values;  // per parameter
     int m_Current = -1;
     int m_Next = -1;
-    float m_Time = 0.0f;       // seconds into the current state's clip, unwrapped
+    float m_Time = 0.0f;  // seconds into the current state's clip, unwrapped
     float m_NextTime = 0.0f;
     bool m_Fresh = false;  // not yet advanced since entered
     bool m_NextFresh = false;
-    float m_Fade = 0.0f;       // 0..1 weight of the next state
+    float m_Fade = 0.0f;  // 0..1 weight of the next state
     float m_FadeDuration = 0.0f;
 };
 

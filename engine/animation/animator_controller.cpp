@@ -16,7 +16,9 @@ int AnimatorController::FindState(uint32_t hash) const {
     return -1;
 }
 
-int AnimatorController::FindState(std::string_view name) const { return FindState(AnimationHash(name)); }
+int AnimatorController::FindState(std::string_view name) const {
+    return FindState(AnimationHash(name));
+}
 
 void AnimatorOverrideController::Add(const AnimationClip* original, const AnimationClip* replacement) {
     if (!original) return;

@@ -37,8 +37,8 @@ struct AnimatorTransition {
     int to = 0;
     std::vector<TransitionCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1.0f;   // normalized time of the source state
-    float duration = 0.0f;   // cross-fade, seconds
+    float exitTime = 1.0f;  // normalized time of the source state
+    float duration = 0.0f;  // cross-fade, seconds
 };
 
 struct AnimatorState {

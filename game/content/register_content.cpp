@@ -4,10 +4,12 @@
 #include "engine/render/art/procedural_art.h"
 #include "game/content/debris_art.h"
 #include "game/content/furniture_art.h"
+#include "game/content/hand_art.h"
 #include "game/content/icon_painters.h"
 #include "game/content/procedural_textures.h"
 #include "game/content/raft_art.h"
 #include "game/content/shark_art.h"
+#include "game/content/shark_model_art.h"
 #include "game/content/station_art.h"
 #include "game/content/tool_art.h"
 
@@ -45,6 +47,14 @@ void RegisterMeshes() {
         {"ToolGun", art::BuildToolGun},
         {"Arrow", art::BuildArrow},
         {"Arms", art::BuildArms},
+        {"FPForearmR", art::BuildForearmR},
+        {"FPForearmL", art::BuildForearmL},
+        {"FPHandR", art::BuildHandR},
+        {"FPHandL", art::BuildHandL},
+        {"ToolMachete", art::BuildToolMachete},
+        {"SharkFront", art::BuildSharkFront},
+        {"SharkRear", art::BuildSharkRear},
+        {"SharkTail", art::BuildSharkTail},
         {"Workbench", art::BuildWorkbench},
         {"Furnace", art::BuildFurnace},
         {"Campfire", art::BuildCampfire},

@@ -13,6 +13,8 @@
 #include "game/building/player_builder.h"
 #include "game/core/common/particle_controller.h"
 #include "game/core/save_controller.h"
+#include "game/equipment/equipment_controller.h"
+#include "game/equipment/weapon_item.h"
 #include "game/inventory/inventory_controller.h"
 #include "game/inventory/item_pickup.h"
 #include "game/inventory/screen_chest_supply.h"
@@ -21,6 +23,7 @@
 #include "game/ocean/box_item.h"
 #include "game/ocean/box_item_controller.h"
 #include "game/ocean/hook_controller.h"
+#include "game/ocean/shark_controller.h"
 #include "game/ocean/object_controller.h"
 #include "game/player/player_input_pc.h"
 #include "game/player/player_movement.h"
@@ -84,6 +87,7 @@ eng::Camera* GameController::WorldCam() const {
 
 void GameController::StartGame() {
     eng::Time::SetTargetFrameRate(kTargetFrameRate);
+    if (wpnController) wpnController->InitStart();
     if (playerMove) startPosPlayer = playerMove->GetTransform().Position() + kStartLift;
     if (msgController) msgController->CreateMsg(kMessageRows);
     if (playerStats && playerConf)
@@ -104,6 +108,7 @@ void GameController::StartGame() {
     if (boxItemController && resConf) boxItemController->Init(*resConf);
     if (missionController) missionController->Init(screenMission);
     if (building && raycast) building->Init(WorldCam(), &raycast->GetGameObject());
+    if (sharkController && raycast) sharkController->Init(&raycast->GetTransform());
     SetGameState(GameState::GAME);
     SetPlayerState(PlayerState::DEFAULT);
     if (playerMove) playerMove->Init();
@@ -221,6 +226,7 @@ void GameController::UpdTargetPanel(float dt) {
 
 void GameController::SetGameState(GameState s) {
     if (s == gameState) return;
+    if (s == GameState::HOLD && sharkController) sharkController->SetHunting(false);
     gameState = s;
     onGameState.Invoke(s);
 }
@@ -251,7 +257,8 @@ void GameController::SetInWater(bool value) {
 }
 
 void GameController::UpdSharkState() {
-    // The shark's hunt follows inWater here once the shark lands.
+    // The shark hunts exactly while the player is in the water.
+    if (gameState == GameState::GAME && sharkController) sharkController->SetHunting(inWater);
     eng::Camera* cam = WorldCam();
     if (cam && playerConf)
         cam->SetFarClipPlane(inWater ? playerConf->farPlaneWater : playerConf->farPlaneRaft);
@@ -280,10 +287,26 @@ bool GameController::HookThrow() {
     return hookController->StartHookTrow();
 }
 
+// The hook button toggles between the hook and the item held before it.
 void GameController::SelectWeapon() {
-    if (!CheckCanSelect()) return;
-    // Until the hands hold items, the hook button throws the hook directly.
-    HookThrow();
+    if (!CheckCanSelect() || !wpnController) return;
+    EquipmentController& hands = *wpnController;
+    if (hands.weaponItm && hands.weaponItm->wpnType == WeaponType::Hook) {
+        hands.SelectOldWeapon();
+    } else if (!hands.isBlockSelect) {
+        if (hands.weaponItm)
+            hands.DeselectWeapon("Hook");
+        else
+            hands.SelectWpnMethod("Hook");
+    }
+}
+
+void GameController::SelectBuildHammer() {
+    if (!wpnController) return;
+    if (wpnController->weaponItm)
+        wpnController->DeselectWeapon("Hammer");
+    else
+        wpnController->SelectWpnMethod("Hammer");
 }
 
 void GameController::AddItemByName(const std::string& name, int count) {

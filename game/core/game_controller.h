@@ -32,6 +32,8 @@ namespace Tarnwick {
 class AdsControl;
 class BoxItemController;
 class GUIController;
+class EquipmentController;
+class SharkController;
 class HookController;
 class InventoryController;
 class MissionController;
@@ -78,6 +80,8 @@ public:
     ObjectController* objController = nullptr;
     MsgController* msgController = nullptr;
     HookController* hookController = nullptr;
+    EquipmentController* wpnController = nullptr;
+    SharkController* sharkController = nullptr;
     BoxItemController* boxItemController = nullptr;
     RaycastManager* raycast = nullptr;
     Vornholt::PlayerInput_PC* playerInput = nullptr;
@@ -136,8 +140,12 @@ public:
     // Guards for hand actions.
     bool CheckCanSelect() const;
     bool CheckCanFire() const;
+    // The hook is pending or flying.
+    bool HookBusy() const;
     bool HookThrow();
     void SelectWeapon();
+    // Build mode's hands: the hammer, after putting the held item away.
+    void SelectBuildHammer();
 
     // What a caught box yields: the inventory takes `count` of the named item.
     void AddItemByName(const std::string& name, int count);
@@ -183,7 +191,6 @@ private:
     void ShowPlayerNotices();
     void SetLookPadSensitivity(float sens, bool isStart);
     void SetStarterPack();
-    bool HookBusy() const;
 };
 
 }  // namespace Tarnwick

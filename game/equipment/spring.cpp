@@ -21,7 +21,9 @@ std::string VecText(const glm::vec3& v) {
     return buf;
 }
 
-float LengthSquared(const glm::vec3& v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
+float LengthSquared(const glm::vec3& v) {
+    return v.x * v.x + v.y * v.y + v.z * v.z;
+}
 
 }  // namespace
 
@@ -37,7 +39,8 @@ glm::vec3 JitterVector(const glm::vec3& v, float xJit, float yJit, float zJit) {
     const float rx = eng::Random::Range(0.0f, xJit);
     const float ry = eng::Random::Range(0.0f, yJit);
     const float rz = eng::Random::Range(0.0f, zJit);
-    return {v.x - 2.0f * std::fabs(v.x * rx), v.y - 2.0f * std::fabs(v.y * ry), v.z - 2.0f * std::fabs(v.z * rz)};
+    return {v.x - 2.0f * std::fabs(v.x * rx), v.y - 2.0f * std::fabs(v.y * ry),
+            v.z - 2.0f * std::fabs(v.z * rz)};
 }
 
 glm::vec3 RecoilForce::RotationForce() const {
@@ -65,7 +68,9 @@ void Spring::Reset() {
     m_QueuedSlots = 0;
 }
 
-void Spring::Advance() { m_Position = GetNaNSafeVector((m_Position + m_Velocity) * Scale); }
+void Spring::Advance() {
+    m_Position = GetNaNSafeVector((m_Position + m_Velocity) * Scale);
+}
 
 void Spring::AddForce(const glm::vec3& force) {
     m_Velocity += force;
@@ -73,8 +78,10 @@ void Spring::AddForce(const glm::vec3& force) {
 }
 
 void Spring::AddForce(const glm::vec3& force, int distribution) {
-    if (distribution >= 2) AddDistributedForce(force, distribution);
-    else AddForce(force);
+    if (distribution >= 2)
+        AddDistributedForce(force, distribution);
+    else
+        AddForce(force);
 }
 
 void Spring::AddDistributedForce(const glm::vec3& force, int distribution) {
@@ -116,13 +123,26 @@ void Spring::FrameTick(float frameTime) {
     if (!go) return;
     eng::Transform& t = go->GetTransform();
     switch (m_Type) {
-        case Type::OverrideLocalPosition: t.SetLocalPosition(m_LerpedPosition); break;
-        case Type::AddToLocalPosition: t.SetLocalPosition(t.LocalPosition() + m_LerpedPosition); break;
-        case Type::OverrideLocalRotation: t.SetLocalRotation(eng::EulerToQuat(m_LerpedPosition)); break;
-        case Type::AddToLocalRotation: t.SetLocalRotation(t.LocalRotation() * eng::EulerToQuat(m_LerpedPosition)); break;
-        case Type::OverrideLocalScale: t.SetLocalScale(m_LerpedPosition); break;
-        case Type::AddToLocalScale: t.SetLocalScale(t.LocalScale() + m_LerpedPosition); break;
-        case Type::DontUpdate: break;
+        case Type::OverrideLocalPosition:
+            t.SetLocalPosition(m_LerpedPosition);
+            break;
+        case Type::AddToLocalPosition:
+            t.SetLocalPosition(t.LocalPosition() + m_LerpedPosition);
+            break;
+        case Type::OverrideLocalRotation:
+            t.SetLocalRotation(eng::EulerToQuat(m_LerpedPosition));
+            break;
+        case Type::AddToLocalRotation:
+            t.SetLocalRotation(t.LocalRotation() * eng::EulerToQuat(m_LerpedPosition));
+            break;
+        case Type::OverrideLocalScale:
+            t.SetLocalScale(m_LerpedPosition);
+            break;
+        case Type::AddToLocalScale:
+            t.SetLocalScale(t.LocalScale() + m_LerpedPosition);
+            break;
+        case Type::DontUpdate:
+            break;
     }
 }
 

@@ -23,7 +23,8 @@ struct SpringForce {
     int Distribution = 1;
 
     SpringForce() = default;
-    SpringForce(const glm::vec3& force, int distribution) : Force(force), Distribution(distribution < 2 ? 1 : distribution) {}
+    SpringForce(const glm::vec3& force, int distribution)
+        : Force(force), Distribution(distribution < 2 ? 1 : distribution) {}
     SpringForce operator*(float k) const { return SpringForce(Force * k, Distribution); }
 };
 
@@ -54,7 +55,8 @@ public:
 
     static constexpr int kMaxDistribution = 100;
 
-    Spring(Type type, eng::Transform* transform, const glm::vec3& restVector = glm::vec3(0.0f), float lerpSpeed = 0.0f);
+    Spring(Type type, eng::Transform* transform, const glm::vec3& restVector = glm::vec3(0.0f),
+           float lerpSpeed = 0.0f);
 
     float Scale = 1.0f;
     float LerpSpeed = 0.0f;  // per second; <= 0 writes the integrated state unsmoothed
@@ -67,7 +69,9 @@ public:
     void AddForce(const glm::vec3& force, int distribution);
     void AddForce(const SpringForce& force) { AddForce(force.Force, force.Distribution); }
     void AddDistributedForce(const glm::vec3& force, int distribution);
-    void AddDistributedForce(const SpringForce& force) { AddDistributedForce(force.Force, force.Distribution); }
+    void AddDistributedForce(const SpringForce& force) {
+        AddDistributedForce(force.Force, force.Distribution);
+    }
 
     void PhysicsTick();
     void FrameTick(float frameTime);

@@ -9,5 +9,7 @@ namespace Tarnwick {
 inline constexpr int kDebrisLayer = 11;
 // Placed building pieces: a throw aimed into one close by is cut short.
 inline constexpr int kBuildingLayer = 12;
+// The shark's body: the hands' swings can hit it.
+inline constexpr int kSharkLayer = 13;
 
 }  // namespace Tarnwick

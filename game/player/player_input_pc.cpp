@@ -24,7 +24,10 @@ void PlayerInput_PC::Awake() {
     });
     gameplay.UseEquipment().started.Add([](const eng::InputActionContext&) {});
     // A press over an open panel (a click on its close button) does not fire.
-    gameplay.UseEquipment().performed.Add([this](const eng::InputActionContext&) { isFire = HandsFree(); });
+    gameplay.UseEquipment().performed.Add([this](const eng::InputActionContext&) {
+        isFire = HandsFree();
+        isFireTapped = isFire;
+    });
     gameplay.UseEquipment().canceled.Add([this](const eng::InputActionContext&) { isFire = false; });
     gameplay.Drop().performed.Add([](const eng::InputActionContext&) {});
     gameplay.aim().performed.Add([this](const eng::InputActionContext&) {
@@ -104,7 +107,10 @@ void PlayerInput_PC::Update() {
                      lookStick->ReadValue<glm::vec2>() * eng::Time::DeltaTime());
 
     timerUse += eng::Time::DeltaTime();
-    if (isFire) {
+    // A tap pressed and released within one frame still uses once.
+    const bool tapped = isFireTapped;
+    isFireTapped = false;
+    if (isFire || tapped) {
         if (timerUse >= durationUse) {
             p->UseItem.Try(false, 0);
             timerUse = 0.0f;

@@ -33,14 +33,15 @@ public:
     eng::InputAction* lockCursor = nullptr;
     eng::InputAction* lookStick = nullptr;  // the gamepad's right stick, a turn rate
 
-    float durationUse = 0.0f;  // minimum seconds between two uses while fire is held (scene)
-    float timerUse = 0.0f;     // seconds since the last use
-    bool isViewLock = false;   // movement and look suppressed; the cursor is free
-    PlayerInputLinks links;    // game controller and boat (scene)
-    bool isTouch = false;      // touch look pad enabled (stored only)
-    bool isBoard = false;      // the player drives the boat
-    bool isFire = false;       // the use button is held
-    bool isHoldFire = false;   // use every frame while the use button is not held (scene)
+    float durationUse = 0.0f;   // minimum seconds between two uses while fire is held (scene)
+    float timerUse = 0.0f;      // seconds since the last use
+    bool isViewLock = false;    // movement and look suppressed; the cursor is free
+    PlayerInputLinks links;     // game controller and boat (scene)
+    bool isTouch = false;       // touch look pad enabled (stored only)
+    bool isBoard = false;       // the player drives the boat
+    bool isFire = false;        // the use button is held
+    bool isFireTapped = false;  // pressed since the last frame, even if already released
+    bool isHoldFire = false;    // use every frame while the use button is not held (scene)
 
     void Awake() override;
     void OnEnable() override;

@@ -13,6 +13,8 @@
 #include "game/core/game_controller.h"
 #include "game/core/loader.h"
 #include "game/core/save_controller.h"
+#include "game/equipment/equipment_controller.h"
+#include "game/equipment/weapon_item.h"
 #include "game/inventory/inventory_controller.h"
 #include "game/inventory/screen_chest_supply.h"
 #include "game/inventory/screen_craft.h"
@@ -20,6 +22,10 @@
 #include "game/ocean/box_item_controller.h"
 #include "game/ocean/hook_controller.h"
 #include "game/ocean/object_controller.h"
+#include "game/ocean/shark_ai.h"
+#include "game/ocean/shark_controller.h"
+#include "game/ocean/shark_ai.h"
+#include "game/ocean/shark_controller.h"
 #include "game/player/player_input_pc.h"
 #include "game/player/player_movement.h"
 #include "game/player/player_vitals.h"
@@ -107,6 +113,21 @@ void WireEndScreens(eng::World& world, GameController& gc) {
         if (FadeUI* fade = gui->fadeDeath.Get()) fade->hideDeathScreen = &HideScreen<ScreenDeath>;
 }
 
+// The hands ask the controller about the water and the hook, throw the hook
+// through it, and show the held item on the HUD; the hook hides the hand's
+// hook while it flies and wakes its animation when it is back.
+void LinkHands(EquipmentController& hands, GameController& gc, GUIController* gui) {
+    hands.links.inWater = {&gc, &GameController::InWater};
+    hands.links.hookBusy = {&gc, &GameController::HookBusy};
+    hands.links.startHookThrow = {&gc, &GameController::HookThrow};
+    if (gui) hands.links.setIcons = {gui, &GUIController::SetImgAttack};
+    HookController* hook = gc.hookController;
+    WeaponItem* hookItem = hands.GetWeaponByName("Hook");
+    if (!hook || !hookItem || hookItem->wpnType != WeaponType::Hook) return;
+    hook->links.enableAnim = {hookItem, &WeaponItem::EnableAnim};
+    if (eng::Animator* tool = hookItem->animatorWeapon.Get()) hook->hookPlayerMesh = &tool->GetGameObject();
+}
+
 }  // namespace
 
 bool WireGameController(eng::World& world) {
@@ -122,6 +143,9 @@ bool WireGameController(eng::World& world) {
     gc->objController = parts.Require<ObjectController>("ObjectController");
     gc->msgController = parts.Require<MsgController>("MsgController");
     gc->hookController = parts.Require<HookController>("HookController");
+    // The hands and the shark are built only with the animation library.
+    gc->wpnController = Find<EquipmentController>(world);
+    gc->sharkController = Find<SharkController>(world);
     gc->boxItemController = parts.Require<BoxItemController>("BoxItemController");
     gc->raycast = parts.Require<RaycastManager>("RaycastManager");
     gc->playerInput = parts.Require<Vornholt::PlayerInput_PC>("PlayerInput_PC");
@@ -167,8 +191,8 @@ bool WireGameController(eng::World& world) {
     screen.links.showChestSupply = &ShowScreen<ScreenChestSupply>;
     screen.links.showMission = &ShowScreen<ScreenMissions>;
     screen.links.showCraft = &ShowScreen<ScreenCraft>;
-    // Nothing takes the use action until the hands hold items.
-    screen.SetAvailable(screen.btnAttack, false);
+    // The hands take the use action; without them nothing does.
+    screen.SetAvailable(screen.btnAttack, gc->wpnController != nullptr);
     crosshair->playerVelocity = {gc->playerMove, &Vornholt::PlayerMovement::Velocity};
     Vornholt::PlayerInput_PC& input = *gc->playerInput;
     input.links.isGameRunning = {gc, &GameController::IsGameRunning};
@@ -208,6 +232,13 @@ bool WireGameController(eng::World& world) {
     }
     if (ScreenMissions* missions = gc->screenMission) missions->links.addExp = {gc, &GameController::AddExp};
     WireEndScreens(world, *gc);
+    if (SharkAI* shark = gc->sharkController ? gc->sharkController->sharkObj : nullptr) {
+        shark->links.onDamage = {gc, &GameController::OnDamage};
+        shark->links.setTargetValue = {gc, &GameController::SetTargetValue};
+        shark->links.updTargetStat = {gc, &GameController::UpdTargetStat};
+        shark->links.playSoundOther = {sound, &SoundManager::PlaySoundOther};
+    }
+    if (EquipmentController* hands = gc->wpnController) LinkHands(*hands, *gc, gc->gui);
     return true;
 }
 

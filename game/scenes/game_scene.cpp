@@ -8,6 +8,7 @@
 #include "game/content/particle_presets.h"
 #include "game/core/common/particle_controller.h"
 #include "game/core/common/sound_manager_builder.h"
+#include "game/scenes/hand_items_builder.h"
 #include "game/core/game_controller.h"
 #include "game/core/save_controller.h"
 #include "game/inventory/inventory_templates.h"
@@ -15,6 +16,7 @@
 #include "game/ocean/hook_controller.h"
 #include "game/ocean/ocean_builder.h"
 #include "game/ocean/ocean_layers.h"
+#include "game/ocean/shark_builder.h"
 #include "game/player/player_vitals.h"
 #include "game/player/raycast_manager.h"
 #include "game/scenes/controller_wiring.h"
@@ -29,8 +31,9 @@
 
 namespace Tarnwick {
 
-void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices, eng::LocalAdProvider* ads) {
-    eng::SceneRegistry::Register(kGameSceneName, [&config, notices, ads](eng::SceneSteps& steps) {
+void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices, eng::LocalAdProvider* ads,
+                    const eng::AnimationLibrary* animations) {
+    eng::SceneRegistry::Register(kGameSceneName, [&config, notices, ads, animations](eng::SceneSteps& steps) {
         steps.Add("controller", [&config, notices](eng::World& world) {
             GameController* controller =
                 world.CreateObject(GameController::kObjectName)->AddComponent<GameController>();
@@ -47,9 +50,24 @@ void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices, eng::
             BuildPlayerBuilder(world, *raft.buildings);
         });
         steps.Add("sound", [](eng::World& world) { BuildSoundManager(world); });
-        steps.Add("player", [&config](eng::World& world) {
+        steps.Add("player", [&config, animations](eng::World& world) {
             PlayerRig rig = BuildPlayerRig(world, RaftSpawnPoint(), kRaftSpawnYaw, kRaftSpawnPitch,
                                            config.playerConf.farPlaneRaft);
+            if (animations) {
+                HandItemsRig hands;
+                hands.viewModelRoot = rig.viewModelRoot;
+                hands.useTransform = &rig.worldCamera->GetTransform();
+                hands.viewModelCamera = rig.viewModelCamera;
+                hands.player = rig.player;
+                hands.cameraMotion = rig.cameraMotion;
+                hands.layer = kViewModelLayer;
+                hands.meleeMask = eng::LayerBit(kBuildingLayer) | eng::LayerBit(kSharkLayer);
+                hands.icon = [&config](std::string_view name) {
+                    const Item* item = config.itemsConf.FindItemByName(name);
+                    return item ? item->icon : eng::SpriteRef{};
+                };
+                BuildHandItems(world, hands, *animations);
+            }
             rig.root->AddComponent<PlayerVitals>();
             // Bubbles in front of the face when the head goes under.
             eng::ParticleSettings bubbles = ParticlePresets::Bubbles();
@@ -78,6 +96,9 @@ void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices, eng::
                 // The deck is pieces too: a throw at it lands on it rather than being cut short.
                 ocean.hookController->layerBuild = 0;
             }
+        });
+        steps.Add("shark", [&config, animations](eng::World& world) {
+            BuildShark(world, config.sharkConf, animations, eng::LayerBit(kDefaultLayer) | eng::LayerBit(kBuildingLayer));
         });
         steps.Add("ui", [](eng::World& world) { BuildGameUi(world); });
         steps.Add("loader", [](eng::World& world) { EnsureLoader(world); });

@@ -3,6 +3,7 @@
 #include "game/core/scene_names.h"
 
 namespace eng {
+class AnimationLibrary;
 class LocalAdProvider;
 class PlayerNotices;
 }  // namespace eng
@@ -11,10 +12,11 @@ namespace Tarnwick {
 
 struct GameConfig;
 
-// `config` (and `notices` and `ads`, when given) must outlive every load of
-// the scenes; the game shows the notices to the player once it starts.
-// Without `ads` the game scene shows no advertisements.
+// `config` (and `notices`, `ads` and `animations`, when given) must outlive
+// every load of the scenes; the game shows the notices to the player once it
+// starts. Without `ads` the game scene shows no advertisements, without
+// `animations` the player has no hands.
 void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices = nullptr,
-                    eng::LocalAdProvider* ads = nullptr);
+                    eng::LocalAdProvider* ads = nullptr, const eng::AnimationLibrary* animations = nullptr);
 
 }  // namespace Tarnwick

@@ -1,7 +1,7 @@
 #pragma once
 // The player object: a capsule on the player layer carrying the player
 // entity, its input and movement; a head that pitches and carries the look,
-// holding the world camera (with the ears) and the view-model root, whose
+// holding the camera motion and under it the world camera (with the ears) and the view-model root, whose
 // own camera draws the held items over the world; and the parked head body.
 // The scene's wiring step points the player's links at the game controller.
 #include <glm/vec3.hpp>
@@ -16,6 +16,7 @@ class World;
 
 namespace Vornholt {
 class CameraFOVHandler;
+class CameraPhysicsHandler;
 class Player;
 class PlayerCamera;
 class PlayerInput_PC;
@@ -44,6 +45,7 @@ struct PlayerRig {
     eng::Camera* worldCamera = nullptr;
     eng::Transform* viewModelRoot = nullptr;
     eng::Camera* viewModelCamera = nullptr;
+    Vornholt::CameraPhysicsHandler* cameraMotion = nullptr;
 };
 
 inline constexpr float kDefaultFarPlane = 400.0f;

@@ -59,6 +59,7 @@ ConfigLoadResult LoadGameConfig(const std::filesystem::path& dir) {
     LoadAsset(dir, ConfigFiles::res, config->resConf, ReadResConfig, issues);
     LoadAsset(dir, ConfigFiles::sprites, config->spriteConf, ReadSpriteConfig, issues);
     LoadAsset(dir, ConfigFiles::ads, config->adsConf, ReadAdsConfig, issues);
+    LoadAsset(dir, ConfigFiles::shark, config->sharkConf, ReadSharkConfig, issues);
 
     if (itemsRead && inventoryRead)
         CheckItemNames(ConfigFiles::inventory, "itemsStarter", config->invConf.itemsStarter,

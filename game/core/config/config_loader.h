@@ -21,6 +21,7 @@ inline constexpr std::string_view missions = "missions.json";
 inline constexpr std::string_view res = "res.json";
 inline constexpr std::string_view sprites = "sprites.json";
 inline constexpr std::string_view ads = "ads.json";
+inline constexpr std::string_view shark = "shark.json";
 }  // namespace ConfigFiles
 
 struct ConfigLoadResult {

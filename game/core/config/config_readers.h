@@ -10,6 +10,7 @@
 #include "game/core/config/mission_config.h"
 #include "game/core/config/player_config.h"
 #include "game/core/config/res_config.h"
+#include "game/core/config/shark_config.h"
 #include "game/core/config/sprite_config.h"
 
 namespace Tarnwick {
@@ -24,5 +25,6 @@ void ReadMissionConfig(JsonObjectReader& root, MissionConfig& out);
 void ReadResConfig(JsonObjectReader& root, ResConfig& out);
 void ReadSpriteConfig(JsonObjectReader& root, SpriteConfig& out);
 void ReadAdsConfig(JsonObjectReader& root, AdsConfig& out);
+void ReadSharkConfig(JsonObjectReader& root, SharkConfig& out);
 
 }  // namespace Tarnwick

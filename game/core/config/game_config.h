@@ -9,6 +9,7 @@
 #include "game/core/config/mission_config.h"
 #include "game/core/config/player_config.h"
 #include "game/core/config/res_config.h"
+#include "game/core/config/shark_config.h"
 #include "game/core/config/sprite_config.h"
 
 namespace Tarnwick {
@@ -28,6 +29,7 @@ struct GameConfig {
     ChestConfig chestConf;
     MissionConfig missionConfig;
     AdsConfig adsConf;
+    SharkConfig sharkConf;
 };
 
 }  // namespace Tarnwick

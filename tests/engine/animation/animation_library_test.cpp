@@ -33,31 +33,41 @@ TEST_P(AnimationLibraryErrors, NameTheFileFieldAndReason) {
     EXPECT_EQ(issues[0], GetParam().issue);
 }
 
-constexpr const char* kClip = R"({"name": "a", "length": 1, "tracks": [{"part": "P", "property": "position", "keys": [[0, [0,0,0]]]}]})";
+constexpr const char* kClip =
+    R"({"name": "a", "length": 1, "tracks": [{"part": "P", "property": "position", "keys": [[0, [0,0,0]]]}]})";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnimationLibraryErrors,
     ::testing::Values(
         BadAsset{"{", "bad.json: is not valid JSON"},
-        BadAsset{R"({"clips": [{"name": "a", "length": 0, "tracks": []}]})", "bad.json: clips[0].length: must be above 0"},
-        BadAsset{R"({"clips": [{"name": "a", "length": 1, "tracks": [{"part": "P", "property": "colour", "keys": [[0, [0,0,0]]]}]}]})",
-                 "bad.json: clips[0].tracks[0].property: \"colour\" is not position, rotation or scale"},
-        BadAsset{R"({"clips": [{"name": "a", "length": 1, "tracks": [{"part": "P", "property": "scale", "keys": [[0.5, [1,1,1]], [0.2, [1,1,1]]]}]}]})",
-                 "bad.json: clips[0].tracks[0].keys[1]: time 0.2 does not follow 0.5"},
-        BadAsset{R"({"clips": [{"name": "a", "length": 1, "tracks": [{"part": "P", "property": "scale", "keys": [[2, [1,1,1]]]}]}]})",
-                 "bad.json: clips[0].tracks[0].keys[0]: time 2 is outside the clip's length 1"},
-        BadAsset{R"({"clips": [{"name": "a", "length": 1, "tracks": [{"part": "P", "property": "scale", "keys": [[0, [1,1]]]}]}]})",
-                 "bad.json: clips[0].tracks[0].keys[0]: must be [x, y, z]"},
-        BadAsset{R"({"clips": [{"name": "a", "length": 1, "tracks": [], "events": [{"time": 3, "name": "E"}]}]})",
-                 "bad.json: clips[0].events[0].time: time 3 is outside the clip's length 1"},
-        BadAsset{R"({"clips": [{"name": "a", "length": 1, "tracks": [], "speed": 2}]})", "bad.json: clips[0].speed: unknown field"},
-        BadAsset{R"({"controllers": [{"name": "c", "defaultState": "S", "states": [{"name": "S", "clip": "missing"}]}]})",
-                 "bad.json: controllers[0].states[0].clip: no clip \"missing\""},
+        BadAsset{R"({"clips": [{"name": "a", "length": 0, "tracks": []}]})",
+                 "bad.json: clips[0].length: must be above 0"},
+        BadAsset{
+            R"({"clips": [{"name": "a", "length": 1, "tracks": [{"part": "P", "property": "colour", "keys": [[0, [0,0,0]]]}]}]})",
+            "bad.json: clips[0].tracks[0].property: \"colour\" is not position, rotation or scale"},
+        BadAsset{
+            R"({"clips": [{"name": "a", "length": 1, "tracks": [{"part": "P", "property": "scale", "keys": [[0.5, [1,1,1]], [0.2, [1,1,1]]]}]}]})",
+            "bad.json: clips[0].tracks[0].keys[1]: time 0.2 does not follow 0.5"},
+        BadAsset{
+            R"({"clips": [{"name": "a", "length": 1, "tracks": [{"part": "P", "property": "scale", "keys": [[2, [1,1,1]]]}]}]})",
+            "bad.json: clips[0].tracks[0].keys[0]: time 2 is outside the clip's length 1"},
+        BadAsset{
+            R"({"clips": [{"name": "a", "length": 1, "tracks": [{"part": "P", "property": "scale", "keys": [[0, [1,1]]]}]}]})",
+            "bad.json: clips[0].tracks[0].keys[0]: must be [x, y, z]"},
+        BadAsset{
+            R"({"clips": [{"name": "a", "length": 1, "tracks": [], "events": [{"time": 3, "name": "E"}]}]})",
+            "bad.json: clips[0].events[0].time: time 3 is outside the clip's length 1"},
+        BadAsset{R"({"clips": [{"name": "a", "length": 1, "tracks": [], "speed": 2}]})",
+                 "bad.json: clips[0].speed: unknown field"},
+        BadAsset{
+            R"({"controllers": [{"name": "c", "defaultState": "S", "states": [{"name": "S", "clip": "missing"}]}]})",
+            "bad.json: controllers[0].states[0].clip: no clip \"missing\""},
         BadAsset{R"({"controllers": [{"name": "c", "defaultState": "T", "states": []}]})",
                  "bad.json: controllers[0].states: needs at least one state"}));
 
 TEST(AnimationLibrary, TransitionsAreCheckedAgainstStatesAndParameterKinds) {
-    const std::string text = std::string(R"({"clips": [)") + kClip + R"(], "controllers": [{"name": "c", "defaultState": "S",
+    const std::string text =
+        std::string(R"({"clips": [)") + kClip + R"(], "controllers": [{"name": "c", "defaultState": "S",
       "parameters": [{"name": "T", "type": "trigger"}, {"name": "F", "type": "float"}],
       "states": [{"name": "S", "clip": "a", "speedParameter": "T"}],
       "transitions": [{"from": "S", "to": "Nowhere", "exitTime": 1},
@@ -69,7 +79,8 @@ TEST(AnimationLibrary, TransitionsAreCheckedAgainstStatesAndParameterKinds) {
         "bad.json: controllers[0].states[0].speedParameter: no float parameter \"T\"",
         "bad.json: controllers[0].transitions[0].to: no state \"Nowhere\"",
         "bad.json: controllers[0].transitions[1].conditions[0].mode: a bool or trigger takes if or ifNot",
-        "bad.json: controllers[0].transitions[2].conditions[0].mode: a number takes greater, less, equals or notEqual",
+        "bad.json: controllers[0].transitions[2].conditions[0].mode: a number takes greater, less, equals or "
+        "notEqual",
         "bad.json: controllers[0].transitions[2].conditions[0].threshold: missing",
         "bad.json: controllers[0].transitions[3].conditions[0].parameter: no parameter \"G\"",
         "bad.json: controllers[0].transitions[3]: needs a condition or an exit time, or it fires at once",
@@ -81,7 +92,8 @@ TEST(AnimationLibrary, ControllersUseClipsOfOtherFilesAndNamesAreUnique) {
     AnimationLibrary lib;
     std::vector<AnimationAssetIssue> issues;
     const std::string clips = std::string(R"({"clips": [)") + kClip + "]}";
-    const std::string ctrl = R"({"controllers": [{"name": "c", "defaultState": "S", "states": [{"name": "S", "clip": "a"}]}]})";
+    const std::string ctrl =
+        R"({"controllers": [{"name": "c", "defaultState": "S", "states": [{"name": "S", "clip": "a"}]}]})";
     ASSERT_TRUE(lib.Load({{"b.json", ctrl}, {"a.json", clips}}, issues));
     EXPECT_EQ(lib.FindController("c")->states[0].clip, lib.FindClip("a"));
     EXPECT_FALSE(lib.Load({{"again.json", clips}}, issues));

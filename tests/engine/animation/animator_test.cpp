@@ -50,7 +50,8 @@ class AnimatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::vector<AnimationAssetIssue> issues;
-        ASSERT_TRUE(library.Load({{"arms.json", kAsset}}, issues)) << (issues.empty() ? "" : issues[0].Text());
+        ASSERT_TRUE(library.Load({{"arms.json", kAsset}}, issues))
+            << (issues.empty() ? "" : issues[0].Text());
         arm = world.CreateObject("Arm", &model->GetTransform());
         hand = world.CreateObject("Hand", &arm->GetTransform());
         animator = model->AddComponent<Animator>();

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include <glm/mat2x2.hpp>
 #include <gtest/gtest.h>
+#include <glm/mat2x2.hpp>
 
 #include "engine/core/world.h"
 #include "engine/math/rotation.h"
@@ -83,7 +83,8 @@ TEST(Spring, FrameSmoothingCoversItsShareAndWritesItsTransform) {
     Spring rot(Spring::Type::OverrideLocalRotation, &go->GetTransform(), glm::vec3(0.0f), 0.0f);
     rot.AddForce({0.0f, 30.0f, 0.0f});
     rot.FrameTick(0.02f);
-    EXPECT_NEAR(glm::dot(go->GetTransform().LocalRotation(), eng::EulerToQuat({0.0f, 30.0f, 0.0f})), 1.0f, 1e-6f)
+    EXPECT_NEAR(glm::dot(go->GetTransform().LocalRotation(), eng::EulerToQuat({0.0f, 30.0f, 0.0f})), 1.0f,
+                1e-6f)
         << "no smoothing: the state as it is";
 }
 

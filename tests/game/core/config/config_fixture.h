@@ -59,6 +59,10 @@ inline std::map<std::string, nlohmann::json> MinimalConfig() {
         {"rewardedUnitId", "fedcba9876543210"}, {"delayAds", 120}, {"showAdsStart", true},
         {"initSeconds", 0.2}, {"loadSeconds", 1}, {"timeoutSeconds", 5}, {"interstitialSeconds", 5},
         {"rewardedSeconds", 5}};
+    files[std::string(ConfigFiles::shark)] = nlohmann::json::parse(R"({
+      "patrolRing": [8, 0, 0, 8, -8, 0, 0, -8], "swimHeight": -0.6, "diveHeight": -4, "speedMove": 1.5,
+      "maxSpeed": 3, "speedDive": 1.2, "maxSpeedRot": 1.6, "reach": 1.8, "maxHp": 100, "damage": 5,
+      "biteDelay": 1, "respawnDelay": 30, "timeFloatUp": 2, "timeToHunt": 5 })");
     return files;
 }
 

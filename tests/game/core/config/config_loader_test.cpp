@@ -147,6 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "4 missions, play advances missions 0 to 4"},
         BrokenField{"TooFewResDelays", "res.json", "/resCount", 3, "resDelay", "2 delays for 3 kinds"},
         BrokenField{"TooManyResKinds", "res.json", "/resCount", 8, "resCount", "8 kinds, at most 7"},
+        // The shark always swims toward a point of its ring.
+        BrokenField{"EmptyPatrolRing", "shark.json", "/patrolRing", nlohmann::json::array(), "patrolRing",
+                    "needs at least one point"},
+        BrokenField{"HalfAPatrolPoint", "shark.json", "/patrolRing", nlohmann::json::array({1, 2, 3}),
+                    "patrolRing", "needs x, z pairs"},
+        BrokenField{"DiveAboveTheSurfaceSwim", "shark.json", "/diveHeight", 0, "diveHeight",
+                    "must be below swimHeight"},
         // Counts the game builds cells or stacks from: a huge one would stall or abort the start.
         BrokenField{"HugeBackpack", "inventory.json", "/cellsCount", 2000000000, "cellsCount",
                     "2000000000 is above the most the game takes, 200"},

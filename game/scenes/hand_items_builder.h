@@ -1,0 +1,51 @@
+#pragma once
+// The first-person hands and everything they can hold: bare hands, the hook,
+// the builder's hammer, the axe, the machete and the spear. Each item is a
+// procedural view model (arms from shoulder to hand, the tool in the right
+// hand) animated by the clips in assets/animation/hands.json, with its
+// hand-over times, swings, sounds and motion settings.
+#include <functional>
+#include <string_view>
+
+#include "engine/core/asset_ref.h"
+#include "engine/physics/query_options.h"
+
+namespace eng {
+class AnimationLibrary;
+class Camera;
+class GameObject;
+class Transform;
+class World;
+}  // namespace eng
+
+namespace Vornholt {
+class CameraPhysicsHandler;
+class Player;
+struct CameraPhysicsPreset;
+}  // namespace Vornholt
+
+namespace Tarnwick {
+
+class EquipmentController;
+
+struct HandItemsRig {
+    eng::Transform* viewModelRoot = nullptr;  // under the camera, drawn by the view model camera
+    eng::Transform* useTransform = nullptr;   // where use rays start (the world camera)
+    eng::Camera* viewModelCamera = nullptr;
+    Vornholt::Player* player = nullptr;
+    Vornholt::CameraPhysicsHandler* cameraMotion = nullptr;
+    int layer = 0;                 // of every object of the view model
+    eng::LayerMask meleeMask = 0;  // what swings can hit
+    float viewModelFov = 55.0f;
+    std::function<eng::SpriteRef(std::string_view itemName)> icon;
+};
+
+// Builds the hands under `rig.viewModelRoot` and the equipment controller on
+// the player's object; nullptr when the library lacks the hands' controllers.
+EquipmentController* BuildHandItems(eng::World& world, const HandItemsRig& rig,
+                                    const eng::AnimationLibrary& clips);
+
+// How the camera moves with the player.
+const Vornholt::CameraPhysicsPreset& PlayerCameraMotion();
+
+}  // namespace Tarnwick
