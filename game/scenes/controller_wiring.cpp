@@ -14,6 +14,7 @@
 #include "game/core/loader.h"
 #include "game/core/save_controller.h"
 #include "game/equipment/equipment_controller.h"
+#include "game/equipment/player_audio.h"
 #include "game/equipment/weapon_item.h"
 #include "game/inventory/inventory_controller.h"
 #include "game/inventory/screen_chest_supply.h"
@@ -239,6 +240,8 @@ bool WireGameController(eng::World& world) {
         shark->links.playSoundOther = {sound, &SoundManager::PlaySoundOther};
     }
     if (EquipmentController* hands = gc->wpnController) LinkHands(*hands, *gc, gc->gui);
+    if (Vornholt::PlayerAudio* steps = Find<Vornholt::PlayerAudio>(world))
+        steps->inWater = {gc, &GameController::InWater};
     return true;
 }
 

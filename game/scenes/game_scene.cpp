@@ -8,7 +8,6 @@
 #include "game/content/particle_presets.h"
 #include "game/core/common/particle_controller.h"
 #include "game/core/common/sound_manager_builder.h"
-#include "game/scenes/hand_items_builder.h"
 #include "game/core/game_controller.h"
 #include "game/core/save_controller.h"
 #include "game/inventory/inventory_templates.h"
@@ -21,6 +20,7 @@
 #include "game/player/raycast_manager.h"
 #include "game/scenes/controller_wiring.h"
 #include "game/scenes/game_ui_builder.h"
+#include "game/scenes/hand_items_builder.h"
 #include "game/scenes/loader_builder.h"
 #include "game/scenes/menu_scene.h"
 #include "game/scenes/player_rig_builder.h"
@@ -68,6 +68,7 @@ void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices, eng::
                 };
                 BuildHandItems(world, hands, *animations);
             }
+            AddPlayerAudio(world, *rig.player, eng::LayerBit(kDefaultLayer) | eng::LayerBit(kBuildingLayer));
             rig.root->AddComponent<PlayerVitals>();
             // Bubbles in front of the face when the head goes under.
             eng::ParticleSettings bubbles = ParticlePresets::Bubbles();
@@ -98,7 +99,8 @@ void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices, eng::
             }
         });
         steps.Add("shark", [&config, animations](eng::World& world) {
-            BuildShark(world, config.sharkConf, animations, eng::LayerBit(kDefaultLayer) | eng::LayerBit(kBuildingLayer));
+            BuildShark(world, config.sharkConf, animations,
+                       eng::LayerBit(kDefaultLayer) | eng::LayerBit(kBuildingLayer));
         });
         steps.Add("ui", [](eng::World& world) { BuildGameUi(world); });
         steps.Add("loader", [](eng::World& world) { EnsureLoader(world); });

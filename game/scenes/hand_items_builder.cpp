@@ -19,6 +19,7 @@
 #include "game/equipment/camera_physics_handler.h"
 #include "game/equipment/equipment_controller.h"
 #include "game/equipment/equipment_physics_handler.h"
+#include "game/equipment/player_audio.h"
 #include "game/equipment/weapon_item.h"
 #include "game/framework/player.h"
 
@@ -263,6 +264,21 @@ EquipmentController* BuildHandItems(eng::World& world, const HandItemsRig& rig,
         itemObject->SetActive(false);
     }
     return controller;
+}
+
+Vornholt::PlayerAudio* AddPlayerAudio(eng::World& world, Vornholt::Player& player, eng::LayerMask ground) {
+    eng::GameObject& root = player.GetGameObject();
+    auto* audio = root.AddComponent<Vornholt::PlayerAudio>();
+    auto* source = world.CreateObject("StepsAudio", &root.GetTransform())->AddComponent<eng::AudioSource>();
+    source->SetSpatialBlend(0.0f);
+    audio->m_AudioSource = source;
+    auto& steps = audio->m_PlayerFootsteps;
+    steps.GroundMask = ground;
+    steps.Ground =
+        Sound({SynthSound::FootstepWood, SynthSound::FootstepPlastic}, {0.45f, 0.6f}, {0.9f, 1.1f});
+    steps.Water = Sound({SynthSound::SwimStroke, SynthSound::FootstepWater}, {0.4f, 0.55f}, {0.9f, 1.1f});
+    audio->m_PlayerMovementAudio.JumpAudio = Sound({SynthSound::Jump}, {0.5f, 0.6f});
+    return audio;
 }
 
 const Vornholt::CameraPhysicsPreset& PlayerCameraMotion() {

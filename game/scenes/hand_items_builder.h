@@ -20,6 +20,7 @@ class World;
 
 namespace Vornholt {
 class CameraPhysicsHandler;
+class PlayerAudio;
 class Player;
 struct CameraPhysicsPreset;
 }  // namespace Vornholt
@@ -44,6 +45,10 @@ struct HandItemsRig {
 // the player's object; nullptr when the library lacks the hands' controllers.
 EquipmentController* BuildHandItems(eng::World& world, const HandItemsRig& rig,
                                     const eng::AnimationLibrary& clips);
+
+// Footsteps on the raft and in the water, landings and jumps; `ground` is what
+// the feet stand on.
+Vornholt::PlayerAudio* AddPlayerAudio(eng::World& world, Vornholt::Player& player, eng::LayerMask ground);
 
 // How the camera moves with the player.
 const Vornholt::CameraPhysicsPreset& PlayerCameraMotion();
