@@ -177,11 +177,12 @@ void GameController::SetBuild(const BuildingObj& _objBuild) {
     SetPlayerState(PlayerState::BUILDING);
 }
 
-void GameController::SelectBuildHammer() {
-    // The hands take the hammer here once the equipment controller lands.
-}
-
 void GameController::CancelBuild() {
+    // Leaving build mode gives the hammer back for what was held before it,
+    // also when the hands are still taking the hammer out.
+    if (state == PlayerState::BUILDING && wpnController &&
+        (wpnController->isBlockSelect || wpnController->GetWeaponType() == WeaponType::Hammer))
+        wpnController->SelectOldWeapon();
     if (state != PlayerState::DEFAULT) {
         if (screenGame) {
             screenGame->ShowBuildBtns(false);

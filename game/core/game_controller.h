@@ -183,7 +183,6 @@ private:
     eng::Routine StartNextFrame();
     eng::Routine ShowStarterPackLater();
     void UpdatePlayerState();
-    void SelectBuildHammer();
     void UpdChestSupply(float dt);
     void UpdTargetPanel(float dt);
     void UpdSharkState();

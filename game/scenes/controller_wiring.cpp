@@ -122,6 +122,8 @@ void LinkHands(EquipmentController& hands, GameController& gc, GUIController* gu
     hands.links.hookBusy = {&gc, &GameController::HookBusy};
     hands.links.startHookThrow = {&gc, &GameController::HookThrow};
     if (gui) hands.links.setIcons = {gui, &GUIController::SetImgAttack};
+    // Placing a piece swings the hammer.
+    if (gc.building) gc.building->links.tryUseHammer = {&hands, &EquipmentController::TryUseHummer};
     HookController* hook = gc.hookController;
     WeaponItem* hookItem = hands.GetWeaponByName("Hook");
     if (!hook || !hookItem || hookItem->wpnType != WeaponType::Hook) return;
