@@ -174,6 +174,17 @@ CommandResult MissionCmd(const CommandArgs& a) {
     return CommandResult::Ok();
 }
 
+// Opens the backpack with the shared storage, as a chest piece on the raft does.
+CommandResult ChestCmd(const CommandArgs& a) {
+    if (a.size() != 1) return CommandResult::Usage("chest");
+    std::string why;
+    GameController* gc = Controller(why);
+    if (!gc) return CommandResult::Fail(why);
+    if (!gc->CheckCanSelect()) return CommandResult::Fail("not now: the hook is out or the player is in the water");
+    gc->OpenChest(nullptr);
+    return CommandResult::Ok();
+}
+
 }  // namespace
 
 GameController* RunningController(std::string& why) {
@@ -195,6 +206,7 @@ void RegisterDevCommands(eng::Console& console) {
     console.Register("touchcontrols", "touchcontrols on|off",
                      "Shows or hides the on-screen stick and look pad (kept as a setting).", TouchControls);
     console.Register("hook", "hook", "Throws the hook where the camera looks.", Hook);
+    console.Register("chest", "chest", "Opens the backpack with the chest storage beside it.", ChestCmd);
     console.Register("mission", "mission NUMBER [COUNT]",
                      "Counts COUNT actions toward a mission (a taken mission does not count).", MissionCmd);
     RegisterBuildingDevCommands(console);

@@ -12,6 +12,7 @@
 #include "game/core/saved_game_reader.h"
 #include "game/inventory/cell_pad.h"
 #include "game/inventory/inventory_controller.h"
+#include "game/inventory/screen_inventory.h"
 #include "game/player/player_movement.h"
 #include "game/player/player_vitals.h"
 
@@ -32,6 +33,9 @@ constexpr const char* kPiecePrefixes[6] = {"XPos_", "YPos_", "ZPos_", "XRot_", "
 constexpr const char* kHpKey = "HP_Player";
 constexpr const char* kFoodKey = "Food_Player";
 constexpr const char* kXpKey = "XP_Player";
+constexpr const char* kChestItemPrefix = "ChestItem_";
+constexpr const char* kChestCountPrefix = "ChestCount_";
+constexpr const char* kChestCellsKey = "ChestCells";
 constexpr float kDefaultVital = 100.0f;
 constexpr int kIntMax = std::numeric_limits<int>::max();
 constexpr float kFloatMax = std::numeric_limits<float>::max();
@@ -72,6 +76,7 @@ bool SaveController::Save() {
         eng::Prefs::SetInt(kHasSaveKey, kHasSaveValue);
         eng::Prefs::SetInt(kVersionKey, kVersion);
         SaveItems();
+        SaveChest();
         SavePosition();
         SavePieces();
         if (PlayerVitals* vitals = game->playerStats) {
@@ -114,6 +119,22 @@ void SaveController::SaveItems() {
         }
     }
     eng::Prefs::SetInt(kCountItemsKey, static_cast<int>(countItems));
+}
+
+void SaveController::SaveChest() {
+    const ScreenInventory* screen = game->screenInv;
+    const size_t n = screen ? screen->cellsChest.size() : 0;
+    for (size_t k = 0; k < n; ++k) {
+        const CellPad* cell = screen->cellsChest[k].Get();
+        if (cell && cell->curItem && cell->CountItems() > 0) {
+            eng::Prefs::SetString(IndexedKey(kChestItemPrefix, k), cell->curItem->nameItem);
+            eng::Prefs::SetInt(IndexedKey(kChestCountPrefix, k), cell->CountItems());
+        } else {
+            eng::Prefs::DeleteKey(IndexedKey(kChestItemPrefix, k));
+            eng::Prefs::SetInt(IndexedKey(kChestCountPrefix, k), 0);
+        }
+    }
+    eng::Prefs::SetInt(kChestCellsKey, static_cast<int>(n));
 }
 
 void SaveController::SavePosition() {
@@ -161,6 +182,7 @@ void SaveController::Load() {
     LoadVitals(reader);
     LoadPieces(reader);
     LoadItems(reader);
+    LoadChest(reader);
     LoadPosition(reader);
     m_LastLoad.loaded = true;
     m_LastLoad.skipped = reader.Skipped();
@@ -217,6 +239,31 @@ void SaveController::LoadPieces(SavedGameReader& reader) {
     }
 }
 
+// One saved cell: its item and count, or none for an empty cell or an entry
+// that cannot be believed (skipped with its reason).
+const Item* SaveController::ReadCell(SavedGameReader& reader, const char* itemPrefix, const char* countPrefix,
+                                     int index, int& count) const {
+    const std::optional<int> n = reader.Int(reader.Key(countPrefix, index), 0, kIntMax);
+    if (!n || *n == 0) return nullptr;  // an empty cell
+    const std::optional<std::string> name = reader.String(reader.Key(itemPrefix, index));
+    if (!name) {
+        reader.Skip(reader.Key(itemPrefix, index), "no item name for a count above 0");
+        return nullptr;
+    }
+    const Item* item = game->inventory->FindItemByName(*name);
+    if (!item) {
+        reader.Skip(reader.Key(itemPrefix, index), "\"" + *name + "\" is not an item");
+        return nullptr;
+    }
+    if (*n > item->stackSize) {
+        reader.Skip(reader.Key(countPrefix, index), std::to_string(*n) + " is more than a cell holds (" +
+                                                        std::to_string(item->stackSize) + " " + *name + ")");
+        return nullptr;
+    }
+    count = *n;
+    return item;
+}
+
 void SaveController::LoadItems(SavedGameReader& reader) {
     if (!game->inventory) return;
     const int cells = game->invConf ? std::max(game->invConf->cellsCount, 0) : 0;
@@ -229,25 +276,32 @@ void SaveController::LoadItems(SavedGameReader& reader) {
         count = cells;
     }
     for (int j = 0; j < count; ++j) {
-        const std::optional<int> n = reader.Int(reader.Key(kCountPrefix, j), 0, kIntMax);
-        if (!n || *n == 0) continue;  // an empty cell
-        const std::optional<std::string> name = reader.String(reader.Key(kItemPrefix, j));
-        if (!name) {
-            reader.Skip(reader.Key(kItemPrefix, j), "no item name for a count above 0");
-            continue;
-        }
-        const Item* item = game->inventory->FindItemByName(*name);
-        if (!item) {
-            reader.Skip(reader.Key(kItemPrefix, j), "\"" + *name + "\" is not an item");
-            continue;
-        }
-        if (*n > item->stackSize) {
-            reader.Skip(reader.Key(kCountPrefix, j), std::to_string(*n) + " is more than a cell holds (" +
-                                                         std::to_string(item->stackSize) + " " + *name + ")");
-            continue;
-        }
-        game->inventory->AddItem(item, *n, nullptr);
+        int n = 0;
+        const Item* item = ReadCell(reader, kItemPrefix, kCountPrefix, j, n);
+        if (!item) continue;
+        game->inventory->AddItem(item, n, nullptr);
         ++m_LastLoad.items;
+    }
+}
+
+// Each stack goes back into the very cell it was saved from.
+void SaveController::LoadChest(SavedGameReader& reader) {
+    ScreenInventory* screen = game->screenInv;
+    if (!screen || !game->inventory || !eng::Prefs::HasKey(kChestCellsKey)) return;
+    const int cells = static_cast<int>(screen->cellsChest.size());
+    int count = reader.Int(kChestCellsKey, 0, kIntMax).value_or(cells);
+    if (count > cells) {
+        reader.Skip(kChestCellsKey, std::to_string(count) + " is more than the storage's " +
+                                        std::to_string(cells) + " cells; reading those only");
+        count = cells;
+    }
+    for (int k = 0; k < count; ++k) {
+        CellPad* cell = screen->cellsChest[k].Get();
+        int n = 0;
+        const Item* item = cell ? ReadCell(reader, kChestItemPrefix, kChestCountPrefix, k, n) : nullptr;
+        if (!item) continue;
+        cell->OnSwipe(item, n);
+        ++m_LastLoad.chestItems;
     }
 }
 

@@ -13,6 +13,9 @@
 //       deleted. A restored raft replaces the starting one, and each piece
 //       takes its record's name and health.
 //   "HP_Player", "Food_Player" float, "XP_Player" int
+//   "ChestCells" int, then per storage cell k: "ChestItem_"+k string and
+//       "ChestCount_"+k int, kept the way the backpack's cells are (older
+//       saves have none of these and load with an empty storage)
 // A save is written in one store transaction, so it is all there or not at
 // all. The load treats the store as outside input: every entry that is
 // absent, of the wrong type, not finite, out of range or not a known item is
@@ -34,6 +37,7 @@ class BuildingParent;
 class BuildingPiece;
 class GameController;
 class SavedGameReader;
+struct Item;
 
 class SaveController : public eng::Component {
 public:
@@ -58,6 +62,7 @@ public:
     struct LoadReport {
         bool loaded = false;
         int items = 0;    // entries added to the backpack
+        int chestItems = 0;  // storage cells filled
         int pieces = 0;   // pieces built
         int skipped = 0;  // entries skipped with a log line
         bool movedPlayer = false;
@@ -84,11 +89,15 @@ public:
 
 private:
     void SaveItems();
+    void SaveChest();
     void SavePosition();
     void SavePieces();
     void LoadVitals(SavedGameReader& reader);
     void LoadPieces(SavedGameReader& reader);
     void LoadItems(SavedGameReader& reader);
+    void LoadChest(SavedGameReader& reader);
+    const Item* ReadCell(SavedGameReader& reader, const char* itemPrefix, const char* countPrefix, int index,
+                         int& count) const;
     void LoadPosition(SavedGameReader& reader);
 
     std::vector<BuildingPiece*> m_Pieces;  // reused by each save

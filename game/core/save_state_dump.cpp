@@ -23,7 +23,7 @@ void RegisterSaveState(eng::StateDump& dump) {
                         {"lastSave", SaveController::SaveResultName(save->LastSave())},
                         {"lastLoad",
                          {{"loaded", load.loaded},
-                          {"items", load.items},
+                          {"items", load.items}, {"chestItems", load.chestItems},
                           {"pieces", load.pieces},
                           {"skipped", load.skipped},
                           {"movedPlayer", load.movedPlayer}}}};

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "game/inventory/cell_grid.h"
+#include "game/ui/screen_framework/listen_click.h"
 
 namespace Tarnwick {
 
@@ -32,10 +33,10 @@ void ScreenInventory::CreateCells(int32_t count, eng::GameObject* parent, float 
 }
 
 void ScreenInventory::Start() {
-    if (eng::Button* button = btnClose.Get())
-        button->OnClick().AddListener([self = eng::Ref<ScreenInventory>(this)] {
-            if (self.Alive()) self.Get()->Close();
-        });
+    ListenClick(btnClose, *this, &ScreenInventory::Close);
+    ListenClick(btnUse, *this, &ScreenInventory::BtnUse);
+    ListenClick(btnDrop, *this, &ScreenInventory::BtnDrop);
+    ShowDetail(nullptr);
 }
 
 void ScreenInventory::OnShow() {
@@ -73,6 +74,7 @@ void ScreenInventory::SetIconSwipe(const eng::SpriteRef& _sprite) {
 void ScreenInventory::ClearPad() {
     if (CellPad* cell = curCell.Get()) cell->SetOutline(false);
     curCell = nullptr;
+    ShowDetail(nullptr);
 }
 
 void ScreenInventory::DropOutside(CellPad& slot) {
@@ -90,6 +92,71 @@ void ScreenInventory::On_Slot_PointerUp(CellPad& slot) {
     if (CellPad* previous = curCell.Get()) previous->SetOutline(false);
     curCell = &slot;
     slot.SetOutline(true);
+    ShowDetail(slot.curItem);
+}
+
+namespace {
+void SetActive(const eng::Ref<eng::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+void SetActive(const eng::Ref<eng::Button>& button, bool on) {
+    if (button) button->GetGameObject().SetActive(on);
+}
+}  // namespace
+
+void ScreenInventory::ShowDetail(const Item* item) {
+    SetActive(imgresMain, item != nullptr);
+    SetActive(imgMain, item == nullptr);
+    SetActive(btnUse, item != nullptr);
+    SetActive(btnDrop, item != nullptr);
+    SetActive(txtPlank, item != nullptr);
+    if (resultName) resultName->SetText(item ? item->nameItem : "");
+    if (resultDescr) resultDescr->SetText(item ? item->description : "");
+    if (eng::Image* icon = resultImg.Get()) {
+        if (item)
+            icon->SetSprite(item->icon);
+        else
+            icon->ClearSprite();
+    }
+}
+
+// Food is eaten from the selected stack itself, so a stack in the chest
+// storage is what gets smaller (not a backpack stack of the same name, and
+// never nothing at all).
+void ScreenInventory::BtnUse() {
+    CellPad* cell = curCell.Get();
+    const Item* item = cell ? cell->curItem : nullptr;
+    if (!item || cell->CountItems() <= 0) return;
+    switch (item->categoryItm) {
+        case ItemCategory::WEAPON:
+            if (links.checkSameWpn && links.checkSameWpn(item->nameItem)) return;
+            if (!links.selectWeapon) return;
+            links.selectWeapon(item->nameItem);
+            Close();
+            return;
+        case ItemCategory::FOOD:
+            if (links.addVitals) links.addVitals(item->hpPull, item->foodPull);
+            if (links.setMission) links.setMission(kEatMission);
+            cell->RemoveItem(1);
+            if (cell->CountItems() <= 0) ClearPad();
+            return;
+        default:
+            return;
+    }
+}
+
+void ScreenInventory::BtnDrop() {
+    CellPad* cell = curCell.Get();
+    const Item* item = cell ? cell->curItem : nullptr;
+    if (!item) return;
+    if (links.checkSameWpn && links.selectWeapon && links.checkSameWpn(item->nameItem)) links.selectWeapon(kUnarmed);
+    DropOutside(*cell);
+    ClearPad();
+}
+
+bool ScreenInventory::IsChestShown() const {
+    const eng::GameObject* panel = chestPad.Get();
+    return panel && panel->ActiveSelf();
 }
 
 void ScreenInventory::ShowChestPanel(bool show) {

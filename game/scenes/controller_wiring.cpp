@@ -185,6 +185,8 @@ bool WireGameController(eng::World& world) {
     gc->screenInv->links.setInventory = {gc, &GameController::SetInventory};
     gc->screenInv->links.playSoundUI = {sound, &SoundManager::PlaySoundUI};
     gc->screenInv->links.dropItem = {gc, &GameController::DropItem};
+    gc->screenInv->links.addVitals = {gc, &GameController::AddVitals};
+    gc->screenInv->links.setMission = {gc->missionController, &MissionController::SetMission};
     ScreenGameplay& screen = *gc->screenGame;
     LinkToController(screen, *gc);
     screen.links.takeItem = {gc, &GameController::TakeItem};

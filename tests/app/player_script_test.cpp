@@ -85,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlayLoop{"supply_chest_from_the_hook"},  // a hooked supply chest waits on the HUD's chest button
         // the first game's interstitial card, once per installation; continue after a rewarded one
         PlayLoop{"ads_first_game"},
+        PlayLoop{"chest_storage"},  // stacks dragged into the chest storage and out, kept across Save and Continue
+        PlayLoop{"eat_and_drop_from_the_backpack"},  // Use eats and counts the mission, Drop throws a stack out
         // a half turn per swipe across the look pad on a small and a large screen
         PlayLoop{"swipe_across_the_look_pad_1280x720", "1280x720"},
         PlayLoop{"swipe_across_the_look_pad_2400x1080", "2400x1080"},

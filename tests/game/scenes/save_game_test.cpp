@@ -12,6 +12,7 @@
 #include "game/core/save_controller.h"
 #include "game/inventory/cell_pad.h"
 #include "game/inventory/inventory_controller.h"
+#include "game/inventory/screen_inventory.h"
 #include "game/player/player_movement.h"
 #include "game/player/player_vitals.h"
 #include "tests/game/scenes/game_scene_fixture.h"
@@ -27,6 +28,7 @@ protected:
         gc->inventory->CellItems()[static_cast<size_t>(cell)]->CopyItem(item, count);
     }
     const CellPad& Cell(int i) const { return *gc->inventory->CellItems()[static_cast<size_t>(i)]; }
+    CellPad& ChestCell(int i) const { return *gc->screenInv->cellsChest.at(static_cast<size_t>(i)).Get(); }
     std::string CellName(int i) const { return Cell(i).curItem ? Cell(i).curItem->nameItem : ""; }
     glm::vec3 Feet() const { return gc->playerMove->GetTransform().Position(); }
     bool Save() { return gc->saveController->Save(); }
@@ -261,6 +263,39 @@ TEST_F(SaveGameTest, HostileEditsAreSkippedAndTheRestLoads) {
         EXPECT_FLOAT_EQ(Pieces()[0]->GetTransform().Position().x, 0.0f);
         EXPECT_TRUE(std::isfinite(Feet().x) && std::isfinite(Feet().z));
     }
+}
+
+// The chest storage has keys of its own beside the layout's: each stack comes
+// back into its own cell, an emptied cell stays empty, a save without them
+// (an older one) loads with an empty storage, and a bad entry is skipped.
+TEST_F(SaveGameTest, ChestStorageComesBackCellByCell) {
+    Put(0, "Plank", 2);
+    ChestCell(1).CopyItem(gc->inventory->FindItemByName("Rope"), 7);
+    ChestCell(4).CopyItem(gc->inventory->FindItemByName("Nail"), 40);
+    ChestCell(5).CopyItem(gc->inventory->FindItemByName("Plank"), 3);
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Store().GetString("ChestItem_1"), "Rope");
+    EXPECT_EQ(Store().GetInt("ChestCount_4"), 40);
+    EXPECT_EQ(Store().GetString("Item_0"), "Plank");  // the layout's own keys as before
+    ChestCell(5).Clear();
+    ASSERT_TRUE(Save());
+    Store().SetString("ChestItem_4", "Not An Item");
+
+    Continue();
+    EXPECT_TRUE(ChestCell(0).IsEmpty());
+    ASSERT_FALSE(ChestCell(1).IsEmpty());
+    EXPECT_EQ(ChestCell(1).curItem->nameItem, "Rope");
+    EXPECT_EQ(ChestCell(1).CountItems(), 7);
+    EXPECT_TRUE(ChestCell(4).IsEmpty());
+    EXPECT_TRUE(ChestCell(5).IsEmpty());
+    EXPECT_EQ(gc->saveController->LastLoad().chestItems, 1);
+    EXPECT_EQ(gc->saveController->LastLoad().skipped, 1);
+    EXPECT_EQ(CellName(0), "Plank");
+
+    for (const char* key : {"ChestCells", "ChestItem_1", "ChestCount_1"}) Store().DeleteKey(key);
+    Continue();
+    EXPECT_TRUE(ChestCell(1).IsEmpty());
+    EXPECT_EQ(CellName(0), "Plank");
 }
 
 }  // namespace
