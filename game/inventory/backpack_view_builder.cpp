@@ -97,6 +97,9 @@ ScreenInventory& BuildBackpackView(eng::World& world, eng::Transform& uiRoot) {
     chest.Place({1.0f, 0.82f}, {1.0f, 1.0f}, {-kSide, 16.0f},
                 {kChestColumns * (kCell.x + kGap.x) + 16.0f, 4.0f * (kCell.y + kGap.y) + 32.0f});
     chest.GetGameObject().AddComponent<eng::Image>()->SetSprite(inventory_sprites::kPanel);
+    PanelLabel(PanelRect(world, chest.GetTransform(), "txtChestTitle", {0.5f, 1.0f}, {0.5f, 0.0f}, {0.0f, 6.0f},
+                         {400.0f, 60.0f}),
+               "Chest", 40.0f, eng::TextAnchor::MiddleCenter, panel_colors::kTitle);
     screen->chestPad = &chest.GetGameObject();
     screen->chestParent =
         &Grid(world, chest.GetTransform(), "ChestCells", kChestColumns, {0.5f, 1.0f}, {0.0f, -16.0f});
