@@ -178,7 +178,7 @@ CommandResult MissionCmd(const CommandArgs& a) {
 CommandResult ChestCmd(const CommandArgs& a) {
     if (a.size() != 1) return CommandResult::Usage("chest");
     std::string why;
-    GameController* gc = Controller(why);
+    GameController* gc = RunningController(why);
     if (!gc) return CommandResult::Fail(why);
     if (!gc->CheckCanSelect()) return CommandResult::Fail("not now: the hook is out or the player is in the water");
     gc->OpenChest(nullptr);
