@@ -15,6 +15,7 @@
 #include "game/core/config/asset_name_check.h"
 #include "game/content/animation_assets.h"
 #include "game/core/config/config_loader.h"
+#include "game/core/app_pause.h"
 #include "game/core/game_controller.h"
 #include "game/core/save_state_dump.h"
 #include "game/core/supply_state_dump.h"
@@ -38,6 +39,7 @@
 #include "game/ui/item_icons.h"
 #include "game/ui/missions_state_dump.h"
 #include "game/ui/msg_state_dump.h"
+#include "game/ui/screen_settings.h"
 #include "game/ui/screens_state_dump.h"
 
 namespace Tarnwick {
@@ -56,6 +58,14 @@ void RegisterGameState(eng::StateDump& dump) {
         // A null char pointer would not make a JSON null.
         root["gameState"] = gc ? nlohmann::json(GameStateName(gc->gameState)) : nlohmann::json(nullptr);
         root["playerState"] = gc ? nlohmann::json(PlayerStateName(gc->state)) : nlohmann::json(nullptr);
+    });
+    dump.Add("app", [](nlohmann::json& root) {
+        eng::World* world = eng::World::Current();
+        const AppPause* app = world ? world->FindObjectOfType<AppPause>() : nullptr;
+        root["app"] = app ? nlohmann::json{{"inBackground", app->InBackground()},
+                                           {"autosave", ScreenSettings::AutosaveOn()},
+                                           {"autosaves", app->Autosaves()}}
+                          : nlohmann::json(nullptr);
     });
     dump.Add("player", DumpPlayerState);
     dump.Add("pickups", [](nlohmann::json& root) {

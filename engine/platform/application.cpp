@@ -3,6 +3,7 @@
 
 #include "engine/automation/console.h"
 #include "engine/automation/script_runner.h"
+#include "engine/core/app_lifecycle.h"
 #include "engine/automation/state_dump.h"
 #include "engine/core/log.h"
 #include "engine/core/player_notices.h"
@@ -130,9 +131,13 @@ int RunApplication(int argc, char** argv, const GameModule& game) {
 
         FrameClock clock(options.headless, options.fps);
         int64_t frames = 0;
+        bool windowClosed = false;
         while (!g_Interrupted && !quitRequested) {
             if (options.frames >= 0 && frames >= options.frames) break;
-            if (platform && !platform->PumpEvents()) break;
+            if (platform && !platform->PumpEvents()) {
+                windowClosed = true;
+                break;
+            }
             const double dt = clock.NextFrameSeconds();
             if (!options.script.empty()) {
                 ScriptRunner::Status status = script.Step(dt);
@@ -147,6 +152,8 @@ int RunApplication(int argc, char** argv, const GameModule& game) {
             if (platform) platform->AfterFrame();
             ++frames;
         }
+        // The player quit (not a script or frame count ending): the game may save.
+        if (quitRequested || g_Interrupted || windowClosed) AppLifecycle::Raise(AppEvent::Quit);
         if (!options.screenshot.empty()) {
             // Draw the final state once more and keep it.
             RenderSystem& render = *systems.render;

@@ -2,6 +2,7 @@
 
 #include "engine/automation/console.h"
 #include "engine/automation/state_dump.h"
+#include "engine/core/app_lifecycle.h"
 #include "engine/core/world.h"
 #include "engine/store/key_value_store.h"
 
@@ -21,6 +22,19 @@ void RegisterEngineCommands(Console& console, const EngineCommandTargets& t) {
                              return CommandResult::Usage("timescale S (0..100)");
                          world.Time().timeScale = s;
                          return CommandResult::Ok();
+                     });
+    console.Register("app", "app background|foreground",
+                     "The app goes to the background (focus lost, minimised) or comes back.",
+                     [](const CommandArgs& a) {
+                         if (a.size() == 2 && a[1] == "background") {
+                             AppLifecycle::Raise(AppEvent::Background);
+                             return CommandResult::Ok();
+                         }
+                         if (a.size() == 2 && a[1] == "foreground") {
+                             AppLifecycle::Raise(AppEvent::Foreground);
+                             return CommandResult::Ok();
+                         }
+                         return CommandResult::Usage("app background|foreground");
                      });
     console.Register("quit", "quit", "Ends the game after this frame.", [&quit](const CommandArgs&) {
         quit = true;

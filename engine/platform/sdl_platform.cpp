@@ -1,5 +1,6 @@
 #include <SDL2/SDL.h>
 
+#include "engine/core/app_lifecycle.h"
 #include "engine/input/input_system.h"
 #include "engine/input/sdl_input_bridge.h"
 #include "engine/platform/console_overlay.h"
@@ -30,6 +31,7 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) return false;
+            if (HandleAppEvent(e)) continue;
             if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                               e.window.event == SDL_WINDOWEVENT_RESIZED)) {
                 m_Window->SyncSize();
@@ -52,6 +54,28 @@ public:
     }
 
 private:
+    // Focus lost or minimised is the app going to the background, as on a phone.
+    static bool HandleAppEvent(const SDL_Event& e) {
+        if (e.type == SDL_APP_WILLENTERBACKGROUND) {
+            AppLifecycle::Raise(AppEvent::Background);
+            return true;
+        }
+        if (e.type == SDL_APP_DIDENTERFOREGROUND) {
+            AppLifecycle::Raise(AppEvent::Foreground);
+            return true;
+        }
+        if (e.type != SDL_WINDOWEVENT) return false;
+        switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN: AppLifecycle::Raise(AppEvent::Background); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_RESTORED: AppLifecycle::Raise(AppEvent::Foreground); break;
+            default: break;
+        }
+        return false;  // the window may still need it (sizes)
+    }
+
     // True when the event belonged to the console.
     bool HandleConsoleKeys(const SDL_Event& e) {
         if (!m_Console) return false;

@@ -10,6 +10,7 @@
 #include "game/building/player_builder.h"
 #include "game/core/common/particle_controller.h"
 #include "game/core/common/sound_manager.h"
+#include "game/core/app_pause.h"
 #include "game/core/game_controller.h"
 #include "game/core/loader.h"
 #include "game/core/save_controller.h"
@@ -39,6 +40,7 @@
 #include "game/ui/mission_controller.h"
 #include "game/ui/msg_controller.h"
 #include "game/ui/screen_death.h"
+#include "game/ui/screen_pause.h"
 #include "game/ui/screen_framework/screens_controller.h"
 #include "game/ui/screen_gameplay.h"
 #include "game/ui/screen_missions.h"
@@ -168,6 +170,8 @@ bool WireGameController(eng::World& world) {
     BuildingParent* buildings = parts.Require<BuildingParent>("BuildingParent");
     SoundManager* sound = parts.Require<SoundManager>("SoundManager");
     CrosshairPlayer* crosshair = parts.Require<CrosshairPlayer>("CrosshairPlayer");
+    AppPause* app = parts.Require<AppPause>("AppPause");
+    ScreenPause* pause = parts.Require<ScreenPause>("ScreenPause");
     if (!parts.Missing().empty()) {
         // The controller never starts, so nothing runs half wired.
         eng::Log::Error("Game scene: the wiring step found no " + parts.Missing() +
@@ -236,6 +240,9 @@ bool WireGameController(eng::World& world) {
         supply->links.dropChestSupply = {gc, &GameController::DropChestSupply};
     }
     if (ScreenMissions* missions = gc->screenMission) missions->links.addExp = {gc, &GameController::AddExp};
+    app->saveController = gc->saveController;
+    app->showPauseScreen = &ShowScreen<ScreenPause>;
+    pause->close = &HideScreen<ScreenPause>;
     WireEndScreens(world, *gc);
     if (SharkAI* shark = gc->sharkController ? gc->sharkController->sharkObj : nullptr) {
         shark->links.onDamage = {gc, &GameController::OnDamage};

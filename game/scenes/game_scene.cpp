@@ -8,6 +8,7 @@
 #include "game/content/particle_presets.h"
 #include "game/core/common/particle_controller.h"
 #include "game/core/common/sound_manager_builder.h"
+#include "game/core/app_pause.h"
 #include "game/core/game_controller.h"
 #include "game/core/save_controller.h"
 #include "game/inventory/inventory_templates.h"
@@ -40,6 +41,7 @@ void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices, eng::
             controller->SetConfig(config);
             controller->notices = notices;
             world.CreateObject("SaveController")->AddComponent<SaveController>();
+            world.CreateObject("AppPause")->AddComponent<AppPause>();
             world.CreateObject(MissionController::kObjectName)
                 ->AddComponent<MissionController>()
                 ->missionConfig = &config.missionConfig;

@@ -11,6 +11,7 @@
 #include "game/inventory/supply_view_builder.h"
 #include "game/inventory/screen_inventory.h"
 #include "game/ui/end_screens_builder.h"
+#include "game/ui/screen_pause.h"
 #include "game/ui/hud_builder.h"
 #include "game/ui/missions_view_builder.h"
 #include "game/ui/screen_missions.h"
@@ -74,7 +75,8 @@ void BuildGameUi(eng::World& world) {
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(&craft)),
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.death)),
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.settings)),
-                               eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.popup))};
+                               eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.popup)),
+                               eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.pause))};
     craft.inventory = world.CreateObject("InventoryController")->AddComponent<InventoryController>();
     BuildMessages(world, uiRoot);
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/ui/panel_maker.h"
 #include "game/ui/screen_death.h"
+#include "game/ui/screen_pause.h"
 #include "game/ui/screen_popup.h"
 #include "game/ui/screen_settings.h"
 
@@ -82,12 +83,29 @@ ScreenSettings& BuildSettingsScreen(PanelMaker& make, eng::Transform& uiRoot) {
         &make.TextButton(p, "btnTouchControls", "Touch controls: On", kTop, vec2(0.0f, -340.0f), size,
                          style::kButtonQuiet, &touchCaption);
     screen->txtTouchControls = touchCaption;
+    const vec2 half{370.0f, style::kButtonHeight};
     screen->btnSave =
-        &make.TextButton(p, "btnSave", "Save Game", kTop, vec2(0.0f, -490.0f), size, style::kButtonGood);
+        &make.TextButton(p, "btnSave", "Save Game", kTop, vec2(-195.0f, -490.0f), half, style::kButtonGood);
+    eng::Text* autosaveCaption = nullptr;
+    screen->btnAutosave = &make.TextButton(p, "btnAutosave", "Autosave: On", kTop, vec2(195.0f, -490.0f), half,
+                                           style::kButtonQuiet, &autosaveCaption);
+    screen->txtAutosave = autosaveCaption;
     screen->txtSaveStatus =
         &make.Label(make.Rect(p, "txtSaveStatus", kTop, kTop, vec2(0.0f, -580.0f), vec2(900.0f, 60.0f)), "",
                     36.0f, eng::TextAnchor::MiddleCenter, style::kTitle);
     screen->btnMenu = &make.TextButton(p, "btnMenuSettings", "Main Menu", kTop, vec2(0.0f, -730.0f), size);
+    return *screen;
+}
+
+ScreenPause& BuildPauseScreen(PanelMaker& make, eng::Transform& uiRoot) {
+    eng::RectTransform& root = ScreenRoot(make, uiRoot, "ScreenPause");
+    ScreenPause* screen = root.GetGameObject().AddComponent<ScreenPause>();
+    screen->guiLayer = ScreenLayer::Popup;
+    eng::RectTransform& panel = CentredPlate(make, root.GetTransform(), "pausePanel", vec2(900.0f, 460.0f));
+    eng::Transform& p = panel.GetTransform();
+    Title(make, p, "txtPauseTitle", "Paused", -36.0f);
+    screen->btnResume = &make.TextButton(p, "btnResume", "Resume", kTop, vec2(0.0f, -300.0f),
+                                         vec2(kWideButton, style::kButtonHeight), style::kButtonGood);
     return *screen;
 }
 
@@ -102,6 +120,7 @@ EndScreens BuildEndScreens(eng::World& world, eng::Transform& uiRoot) {
     eng::RectTransform& popup = make.Stretched(uiRoot, "ScreenPopup");
     made.popup = popup.GetGameObject().AddComponent<ScreenPopup>();
     made.popup->guiLayer = ScreenLayer::Popup;
+    made.pause = &BuildPauseScreen(make, uiRoot);
     return made;
 }
 

@@ -10,6 +10,7 @@ class World;
 namespace Tarnwick {
 
 class ScreenDeath;
+class ScreenPause;
 class ScreenPopup;
 class ScreenSettings;
 
@@ -17,6 +18,7 @@ struct EndScreens {
     ScreenDeath* death = nullptr;        // object "ScreenDeath"
     ScreenSettings* settings = nullptr;  // object "ScreenSettings"
     ScreenPopup* popup = nullptr;        // object "ScreenPopup"
+    ScreenPause* pause = nullptr;        // object "ScreenPause"
 };
 
 EndScreens BuildEndScreens(eng::World& world, eng::Transform& uiRoot);

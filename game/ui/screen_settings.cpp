@@ -11,6 +11,7 @@ void ScreenSettings::Start() {
     ListenClick(btnMenu, *this, &ScreenSettings::MenuGo);
     ListenClick(btnSave, *this, &ScreenSettings::Save);
     ListenClick(btnTouchControls, *this, &ScreenSettings::ToggleTouchControls);
+    ListenClick(btnAutosave, *this, &ScreenSettings::ToggleAutosave);
     if (eng::Slider* slider = sliderSens.Get())
         slider->OnValueChanged().AddListener([self = eng::Ref<ScreenSettings>(this)](float value) {
             if (self.Alive()) self->SliderSensChange(value);
@@ -31,6 +32,17 @@ void ScreenSettings::OnShow() {
     SetSlider();
     ShowTouchControlsState(touchControlsShown ? touchControlsShown() : m_TouchControlsShown);
     ShowStatus({});
+    if (txtAutosave) txtAutosave->SetText(AutosaveOn() ? "Autosave: On" : "Autosave: Off");
+}
+
+bool ScreenSettings::AutosaveOn() {
+    return eng::Prefs::GetInt(kAutosaveKey, 1) > 0;
+}
+
+void ScreenSettings::ToggleAutosave() {
+    const bool on = !AutosaveOn();
+    eng::Prefs::SetInt(kAutosaveKey, on ? 1 : 0);
+    if (txtAutosave) txtAutosave->SetText(on ? "Autosave: On" : "Autosave: Off");
 }
 
 void ScreenSettings::OnHide() {

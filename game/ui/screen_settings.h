@@ -27,6 +27,8 @@ public:
     eng::Ref<eng::Button> btnTouchControls;
     eng::Ref<eng::Text> txtTouchControls;  // the switch's caption
     eng::Ref<eng::Text> txtSaveStatus;     // what the last Save did, until the screen closes
+    eng::Ref<eng::Button> btnAutosave;     // autosave when the app leaves the front or quits
+    eng::Ref<eng::Text> txtAutosave;
 
     SettingsLinks links;
     // Whether the touch controls show, read when the screen opens; set by the scene.
@@ -39,6 +41,10 @@ public:
     void SetSlider();
     void SliderSensChange(float sens);
     void ToggleTouchControls();
+    void ToggleAutosave();
+
+    static constexpr const char* kAutosaveKey = "Autosave";  // int: 1 on (default), 0 off
+    static bool AutosaveOn();
 
     void Start() override;
     void OnShow() override;

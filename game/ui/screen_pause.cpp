@@ -1,0 +1,25 @@
+#include "game/ui/screen_pause.h"
+
+#include "engine/core/time.h"
+#include "game/ui/screen_framework/listen_click.h"
+
+namespace Tarnwick {
+
+void ScreenPause::Start() {
+    ListenClick(btnResume, *this, &ScreenPause::Resume);
+}
+
+void ScreenPause::OnShow() {
+    eng::Time::SetTimeScale(0.0f);
+}
+
+void ScreenPause::OnHide() {
+    eng::Time::SetTimeScale(1.0f);
+}
+
+void ScreenPause::Resume() {
+    eng::Time::SetTimeScale(1.0f);
+    if (close) close();
+}
+
+}  // namespace Tarnwick

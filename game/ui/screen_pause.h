@@ -1,0 +1,23 @@
+#pragma once
+// Shown when the app comes back from the background: the game stays paused
+// until the player presses Resume.
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "game/framework/delegate.h"
+#include "game/ui/screen_framework/gui_screen.h"
+
+namespace Tarnwick {
+
+class ScreenPause : public GUIScreen {
+public:
+    eng::Ref<eng::Button> btnResume;
+    Vornholt::Delegate<void()> close;  // hides this screen through the screen framework
+
+    void Resume();
+
+    void Start() override;
+    void OnShow() override;
+    void OnHide() override;
+};
+
+}  // namespace Tarnwick
