@@ -13,13 +13,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "game/core/config/enums.h"
+#include "game/framework/damage_target.h"
 
 namespace Tarnwick {
 
 class BuildingParent;
 class Socket;
 
-class BuildingPiece : public eng::Component {
+class BuildingPiece : public eng::Component, public DamageTarget {
 public:
     static constexpr float kPlacementFxSeconds = 1.5f;
 
@@ -44,8 +45,9 @@ public:
     const std::string& GetName() const { return nameBuild; }
     float GetHp() const { return maxHp > 0.0f ? curHp / maxHp : 0.0f; }
 
+    Kind DamageKind() const override { return Kind::BuildingPiece; }
     // A hit takes a random amount between 2/3 and 3/2 of `_damage`.
-    void TakeDamage(float _damage);
+    void TakeDamage(float _damage) override;
     // The break: sound, the wood-chip burst, and the piece's object goes.
     void DestructBuild();
 

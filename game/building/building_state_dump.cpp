@@ -1,5 +1,6 @@
 #include "game/building/building_state_dump.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/automation/state_dump.h"
@@ -64,7 +65,10 @@ void RegisterBuildingStateDump(eng::StateDump& dump) {
             return;
         }
         const PlayerBuilder* builder = world->FindObjectOfType<PlayerBuilder>(true);
-        root["build"] = {{"pieces", BuildingPiecesJson(*parent)},
+        nlohmann::json pieces = BuildingPiecesJson(*parent);
+        const size_t count = pieces.size();
+        root["build"] = {{"pieces", std::move(pieces)},
+                         {"count", count},
                          {"builder", builder ? PlayerBuilderJson(*builder) : nlohmann::json()}};
     });
 }
