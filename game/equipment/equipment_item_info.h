@@ -89,6 +89,11 @@ struct ThrowingWeaponInfo : EquipmentItemInfo {
     struct ThrowingInfo {
         float AnimThrowSpeed = 1.0f;
         std::vector<DelayedSound> ThrowAudio;
+        // The throw leaves the hand at the clip's "Release" event and reaches
+        // as far as the item's hit distance; no throw before the cooldown ends.
+        float Cooldown = 1.0f;
+        DelayedSound HitAudio;
+        SurfaceEffects ImpactEffect = SurfaceEffects::Stab;
     };
     ThrowingInfo Throwing;
 };

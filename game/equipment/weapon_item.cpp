@@ -13,7 +13,9 @@
 
 namespace Tarnwick {
 
+using Vornholt::Equipment::DelayedSound;
 using Vornholt::Equipment::MeleeWeaponInfo;
+using Vornholt::Equipment::SurfaceEffects;
 using Vornholt::Equipment::ThrowingWeaponInfo;
 using Vornholt::Equipment::UnarmedInfo;
 using SwingData = MeleeWeaponInfo::SwingData;
@@ -48,6 +50,9 @@ const std::vector<SwingData>& WeaponItem::Swings() const {
 
 void WeaponItem::Init() {
     if (animationsInfo) ApplyOverrides(animatorWeapon.Get(), animationsInfo->m_EquipmentClips);
+    // The throw strikes when the arms let go, however fast the clip plays.
+    if (eng::Animator* arms = animatorArms.Get(); arms && wpnType == WeaponType::Throwable)
+        arms->onEvent = [this](const eng::AnimationEvent& e) { OnArmsEvent(e); };
 }
 
 void WeaponItem::SetTrigger(uint32_t hash) {
@@ -247,6 +252,8 @@ bool WeaponItem::FindMeleeHit(const eng::Ray& ray, eng::RaycastHit& hit) {
     if (eng::Physics::SphereCast(ray.origin, castRadius, ray.direction, hit, hitDistance, rayMask,
                                  eng::QueryTriggerInteraction::Ignore))
         return true;
+    // A throw only hits what lies along its flight.
+    if (wpnType == WeaponType::Throwable) return false;
     // A sweep misses what it starts inside: a shark pressed against the
     // swimmer is hit by the blade's whole reach, not only by its path.
     const glm::vec3 mid = ray.origin + ray.direction * (hitDistance * 0.5f);
@@ -268,16 +275,20 @@ bool WeaponItem::FindMeleeHit(const eng::Ray& ray, eng::RaycastHit& hit) {
 }
 
 void WeaponItem::MeleeCast(const eng::Ray& ray, const SwingData& swing) {
-    eng::RaycastHit hit;
-    if (!FindMeleeHit(ray, hit)) return;
-    ++m_MeleeHits;
     const MeleeWeaponInfo* m = Melee();
+    if (Strike(ray, m ? m->MeleeSettings.ImpactEffect : SurfaceEffects::Hit, swing.HitAudio))
+        KickCamera(swing.HitCamForces);
+}
+
+bool WeaponItem::Strike(const eng::Ray& ray, SurfaceEffects effect, const DelayedSound& hitAudio) {
+    eng::RaycastHit hit;
+    if (!FindMeleeHit(ray, hit)) return false;
+    ++m_MeleeHits;
     if (eController) {
-        if (m) eController->links.SpawnEffect(m->MeleeSettings.ImpactEffect, hit);
-        eController->PlayDelayedSound(swing.HitAudio);
+        eController->links.SpawnEffect(effect, hit);
+        eController->PlayDelayedSound(hitAudio);
     }
-    KickCamera(swing.HitCamForces);
-    if (!hit.gameObject) return;
+    if (!hit.gameObject) return true;
     // A building piece on the collider or a parent first, else a creature.
     DamageTarget* target = nullptr;
     for (eng::Transform* t = &hit.gameObject->GetTransform(); t && !target; t = t->Parent())
@@ -288,11 +299,20 @@ void WeaponItem::MeleeCast(const eng::Ray& ray, const SwingData& swing) {
                 break;
             }
     if (target) {
-        if (eController) eController->links.SpawnEffect(Vornholt::Equipment::SurfaceEffects::BulletHit, hit);
+        if (eController) eController->links.SpawnEffect(SurfaceEffects::BulletHit, hit);
     } else {
         target = hit.gameObject->GetComponentInParent<DamageTarget>(true);
     }
     if (target) target->TakeDamage(damageAmount);
+    return true;
+}
+
+void WeaponItem::OnArmsEvent(const eng::AnimationEvent& event) {
+    if (event.hash != kReleaseEvent || wpnType != WeaponType::Throwable) return;
+    const ThrowingWeaponInfo* t = Throwing();
+    if (!t || !eController || !eController->m_ItemUseTransform) return;
+    const auto& rays = eController->GenerateItemUseRays(*eController->m_ItemUseTransform, 1, 1.0f);
+    if (!rays.empty()) Strike(rays[0], t->Throwing.ImpactEffect, t->Throwing.HitAudio);
 }
 
 bool WeaponItem::CanUseHook() const {
@@ -318,7 +338,9 @@ bool WeaponItem::TryUseHummerBuild() {
 }
 
 bool WeaponItem::TryUseThrow() {
-    if (m_IsThrown) return false;
+    const float now = eng::Time::Now();
+    if (m_IsThrown || now < m_NextTimeCanUse) return false;
+    if (const ThrowingWeaponInfo* t = Throwing()) m_NextTimeCanUse = now + t->Throwing.Cooldown;
     SetTrigger(animHash_LongThrow);
     if (const ThrowingWeaponInfo* t = Throwing(); t && eController)
         eController->PlayDelayedSounds(t->Throwing.ThrowAudio);

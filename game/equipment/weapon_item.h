@@ -53,6 +53,7 @@ public:
     static constexpr uint32_t animHash_LongThrow = eng::AnimationHash("Long Throw");
     static constexpr float kHookAnimStopSeconds = 0.5f;
     static constexpr float kFallLockSeconds = 2.0f;
+    static constexpr uint32_t kReleaseEvent = eng::AnimationHash("Release");
 
     // Set by the scene.
     eng::SpriteRef iconWpn;
@@ -126,6 +127,11 @@ private:
     eng::Routine DelayedCast(const Vornholt::Equipment::MeleeWeaponInfo::SwingData* swing);
     eng::Routine StopAnimationsLater();
     void MeleeCast(const eng::Ray& ray, const Vornholt::Equipment::MeleeWeaponInfo::SwingData& swing);
+    // The throw's cast, at the arms clip's release.
+    void OnArmsEvent(const eng::AnimationEvent& event);
+    // Damage, effects and sound of a hit; false when it hit nothing.
+    bool Strike(const eng::Ray& ray, Vornholt::Equipment::SurfaceEffects effect,
+                const Vornholt::Equipment::DelayedSound& hitAudio);
     bool FindMeleeHit(const eng::Ray& ray, eng::RaycastHit& hit);
     void OnStartJumping();
     void OnStartFalling(bool isGrounded);

@@ -37,7 +37,8 @@ constexpr std::array<std::string_view, 6> kItemNames = {"Unarmed", "Hook",    "H
 class HandItemsData : public eng::Component {
 public:
     UnarmedInfo hands;
-    std::array<MeleeWeaponInfo, 5> tools;  // in kItemNames order after the hands
+    std::array<MeleeWeaponInfo, 4> tools;  // hook, hammer, axe, machete
+    ThrowingWeaponInfo spear;
     std::array<EquipmentAnimationInfo, 6> animations;
     EquipmentPhysicsInfo motion;
 };
@@ -91,8 +92,8 @@ void FillSettings(HandItemsData& d) {
     d.hands.UnarmedSettings.ArmsShowDuration = 4.0f;
     d.hands.UnarmedSettings.ShowArmsAudio = {0.0f,
                                              Sound({SynthSound::ToolSwing}, {0.2f, 0.3f}, {1.3f, 1.4f})};
-    // Hook, hammer, axe, machete, spear.
-    const std::array<SwingData, 5> swings = {
+    // Hook, hammer, axe, machete.
+    const std::array<SwingData, 4> swings = {
         Swing(0, 1.0f, 0.42f, SynthSound::HookThrow, SynthSound::HammerHit,
               Kick({-3.0f, 1.0f, 0.0f}, {0, 0, 0.5f}, 4)),
         Swing(0, 0.5f, 0.28f, SynthSound::ToolSwing, SynthSound::HammerHit,
@@ -100,14 +101,16 @@ void FillSettings(HandItemsData& d) {
         Swing(0, 0.8f, 0.34f, SynthSound::ToolSwing, SynthSound::Chop,
               Kick({-3.0f, 1.2f, -1.0f}, {0, -0.3f, 0.5f}, 4)),
         Swing(1, 0.65f, 0.34f, SynthSound::ToolSwing, SynthSound::Chop,
-              Kick({-1.0f, 3.0f, 1.5f}, {0.3f, 0, 0.4f}, 4)),
-        Swing(0, 0.7f, 0.3f, SynthSound::ToolSwing, SynthSound::Chop,
-              Kick({-1.2f, 0.0f, 0.0f}, {0, 0, 0.8f}, 3))};
+              Kick({-1.0f, 3.0f, 1.5f}, {0.3f, 0, 0.4f}, 4))};
     for (size_t i = 0; i < d.tools.size(); ++i) {
         CommonToggle(d.tools[i]);
-        d.tools[i].MeleeSettings.ImpactEffect = i == 4 ? SurfaceEffects::Stab : SurfaceEffects::Slash;
         d.tools[i].MeleeSettings.Swings = {swings[i]};
     }
+    // The spear is thrown from the raft, overhand.
+    CommonToggle(d.spear);
+    d.spear.Throwing.Cooldown = 0.9f;
+    d.spear.Throwing.ThrowAudio = {{0.3f, Sound({SynthSound::HookThrow}, {0.55f, 0.7f}, {1.1f, 1.25f})}};
+    d.spear.Throwing.HitAudio = {0.0f, Sound({SynthSound::Chop}, {0.8f, 1.0f}, {0.85f, 1.05f})};
     d.tools[0].Equipping.Audio = {{0.05f, Sound({SynthSound::ReelClick}, {0.35f, 0.45f})}};
 
     EquipmentPhysicsInfo& m = d.motion;
@@ -247,10 +250,16 @@ EquipmentController* BuildHandItems(eng::World& world, const HandItemsRig& rig,
             item->hitDistance = 1.6f;
         } else {
             const ToolLook& look = kToolLooks[i - 1];
-            item->wpnType = i == 1 ? WeaponType::Hook : i == 2 ? WeaponType::Hammer : WeaponType::Melee;
-            item->equipmentInfo = &data->tools[i - 1];
-            item->damageAmount = i == 5 ? 20.0f : i == 3 ? 15.0f : 12.0f;
-            item->hitDistance = i == 5 ? 3.0f : 2.2f;
+            const bool spear = i == 5;
+            item->wpnType = i == 1   ? WeaponType::Hook
+                            : i == 2 ? WeaponType::Hammer
+                            : spear  ? WeaponType::Throwable
+                                     : WeaponType::Melee;
+            item->equipmentInfo = spear ? static_cast<const EquipmentItemInfo*>(&data->spear) : &data->tools[i - 1];
+            item->damageAmount = spear ? 20.0f : i == 3 ? 15.0f : 12.0f;
+            // A throw reaches a shark circling the raft.
+            item->hitDistance = spear ? 12.0f : 2.2f;
+            item->castRadius = spear ? 0.3f : item->castRadius;
             eng::GameObject* grip = world.CreateObject("Grip", arms.handR);
             grip->GetTransform().SetLocalRotation(eng::EulerToQuat(look.gripEuler));
             eng::GameObject* tool = world.CreateObject("Tool", &grip->GetTransform());
