@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -218,6 +219,37 @@ void World::CallPhase(std::vector<Component*>& list, Fn&& fn) {
 
 // Frame ----------------------------------------------------------------------
 
+template <class Hook>
+void World::CallSystems(Hook&& hook) {
+    if (!m_Profiling) {
+        for (auto& s : m_Systems) hook(*s);
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    for (size_t i = 0; i < m_Systems.size(); ++i) {
+        const Clock::time_point start = Clock::now();
+        hook(*m_Systems[i]);
+        // A hook may add a system (physics on first use).
+        if (m_SystemSeconds.size() < m_Systems.size()) m_SystemSeconds.resize(m_Systems.size(), 0.0);
+        m_SystemSeconds[i] += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+}
+
+void World::SetProfiling(bool on) {
+    m_Profiling = on;
+    if (on) m_SystemSeconds.resize(m_Systems.size(), 0.0);
+}
+
+double World::SystemSeconds(const EngineSystem& system) const {
+    for (size_t i = 0; i < m_Systems.size() && i < m_SystemSeconds.size(); ++i)
+        if (m_Systems[i].get() == &system) return m_SystemSeconds[i];
+    return 0.0;
+}
+
+void World::ResetProfile() {
+    std::fill(m_SystemSeconds.begin(), m_SystemSeconds.end(), 0.0);
+}
+
 void World::Tick(double unscaledDeltaSeconds) {
     m_InFrame = true;
     TimeState& t = m_Time;
@@ -230,7 +262,7 @@ void World::Tick(double unscaledDeltaSeconds) {
     t.time += scaled;
     ++t.frameCount;
 
-    for (auto& s : m_Systems) s->OnFrameBegin();
+    CallSystems([](EngineSystem& s) { s.OnFrameBegin(); });
     RunPendingStarts();
 
     // Fixed steps on the scaled clock.
@@ -247,9 +279,9 @@ void World::Tick(double unscaledDeltaSeconds) {
         t.inFixedStep = true;
         t.deltaTime = t.fixedDeltaTime;
         t.fixedTime += fixedDt;
-        for (auto& s : m_Systems) s->OnBeforeFixedUpdate(t.fixedDeltaTime);
+        CallSystems([&](EngineSystem& s) { s.OnBeforeFixedUpdate(t.fixedDeltaTime); });
         CallPhase(m_FixedList, [](Component& c) { c.FixedUpdate(); });
-        for (auto& s : m_Systems) s->OnAfterFixedUpdate(t.fixedDeltaTime);
+        CallSystems([&](EngineSystem& s) { s.OnAfterFixedUpdate(t.fixedDeltaTime); });
         t.inFixedStep = false;
         t.deltaTime = scaled;
         RunPendingStarts();
@@ -260,9 +292,9 @@ void World::Tick(double unscaledDeltaSeconds) {
     RunPendingStarts();
     CallPhase(m_UpdateList, [](Component& c) { c.Update(); });
     m_Routines.Tick(t);
-    for (auto& s : m_Systems) s->OnAfterUpdate();
+    CallSystems([](EngineSystem& s) { s.OnAfterUpdate(); });
     CallPhase(m_LateList, [](Component& c) { c.LateUpdate(); });
-    for (auto& s : m_Systems) s->OnAfterLateUpdate();
+    CallSystems([](EngineSystem& s) { s.OnAfterLateUpdate(); });
 
     for (size_t i = 0; i < m_DelayedDestroys.size();) {
         if (t.time >= m_DelayedDestroys[i].at) {
@@ -275,7 +307,7 @@ void World::Tick(double unscaledDeltaSeconds) {
     }
     ProcessDestroyQueue();
     RunSceneChange();
-    for (auto& s : m_Systems) s->OnFrameEnd();
+    CallSystems([](EngineSystem& s) { s.OnFrameEnd(); });
     m_InFrame = false;
 }
 

@@ -83,6 +83,16 @@ public:
     template <class T>
     T* FindSystem() const;
 
+    // Profiling ---------------------------------------------------------------
+    // While on, the world adds up the wall time each system's hooks take, so
+    // a benchmark or a debug overlay can split a frame. Off by default: then
+    // no clock is read.
+    void SetProfiling(bool on);
+    bool Profiling() const { return m_Profiling; }
+    // Seconds spent in `system`'s hooks since profiling began or was reset.
+    double SystemSeconds(const EngineSystem& system) const;
+    void ResetProfile();
+
     // Scenes -----------------------------------------------------------------
     // At once: the scene replaces the current one at the end of this frame
     // (right away when called outside a frame). False if no such scene.
@@ -133,6 +143,8 @@ private:
     void RunSceneChange();
     void StepAsyncLoad();
     int BuildingSceneId() const;
+    template <class Hook>
+    void CallSystems(Hook&& hook);
 
     TimeState m_Time;
     double m_FixedAccumulator = 0.0;
@@ -153,6 +165,8 @@ private:
     std::vector<DelayedDestroy> m_DelayedDestroys;
     RoutineScheduler m_Routines;
     std::vector<std::unique_ptr<EngineSystem>> m_Systems;
+    std::vector<double> m_SystemSeconds;  // parallel to m_Systems while profiling
+    bool m_Profiling = false;
 
     std::string m_ActiveSceneName;
     int m_ActiveSceneId = 1;

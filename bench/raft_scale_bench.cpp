@@ -1,0 +1,208 @@
+// A frame of the whole Game scene on a big raft, headless: the argument is
+// the number of raft pieces, built around the starting raft like the one a
+// player grows; 200 more floating items drift across it and come back into
+// the water when the border takes them, the debris spawner runs, the hook is
+// thrown again whenever it is back, and the player walks in circles on the
+// deck. Per frame it reports the time of the components and the other
+// systems (logic), of physics, of culling and batching, of the UI, the draw
+// calls the cameras would issue and the heap allocations.
+//
+// TARNWICK_BENCH_FRAMES=100000 runs exactly that many frames per size (the
+// steady-state allocation check); otherwise pass --benchmark_min_time=2.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench/support/allocation_counter.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/math/random.h"
+#include "engine/math/rotation.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/engine_systems.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+#include "engine/ui/ui_system.h"
+#include "game/core/config/config_loader.h"
+#include "game/ocean/box_item.h"
+#include "game/ocean/debris_templates.h"
+#include "game/ocean/hook_controller.h"
+#include "game/scenes/game_scene.h"
+#include "game/scenes/starting_raft_builder.h"
+
+namespace {
+
+constexpr int kFloatingItems = 200;
+constexpr float kItemRing = 40.0f;  // where returning items are put back, around the raft's middle
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kWarmUpFrames = 1200;
+
+// Grid cells ring by ring around the starting raft's 3 x 3, so every size is
+// a square-ish raft with the start in its middle.
+void GrowRaft(eng::World& world, eng::Transform& raft, int pieces) {
+    const int start = Tarnwick::kRaftTilesPerSide / 2;
+    int placed = 0;
+    for (int ring = start + 1; placed < pieces; ++ring)
+        for (int x = -ring; x <= ring && placed < pieces; ++x)
+            for (int z = -ring; z <= ring && placed < pieces; ++z) {
+                if (std::abs(x) != ring && std::abs(z) != ring) continue;
+                Tarnwick::BuildFloorPiece(world, raft, x, z);
+                ++placed;
+            }
+}
+
+void PutInWater(Tarnwick::BoxItem& item) {
+    const float a = eng::Random::Range(0.0f, 360.0f);
+    const glm::quat facing = eng::EulerToQuat({0.0f, a, 0.0f});
+    // On the ring, heading roughly back across the middle.
+    const glm::vec3 at = facing * glm::vec3(0.0f, 0.0f, -kItemRing);
+    item.GetTransform().SetPositionAndRotation(at, eng::EulerToQuat({0.0f, a + eng::Random::Range(-30.0f, 30.0f), 0.0f}));
+}
+
+// Items the border took (or the hook collected) go back into the water, as
+// the spawner's pools would send them again.
+class ItemReturner : public eng::Component {
+public:
+    std::vector<eng::Ref<Tarnwick::BoxItem>> items;
+    int returned = 0;
+
+    void Update() override {
+        for (eng::Ref<Tarnwick::BoxItem>& ref : items) {
+            Tarnwick::BoxItem* item = ref.Get();
+            if (!item || item->GetGameObject().ActiveSelf() || item->isHooked) continue;
+            PutInWater(*item);
+            item->GetGameObject().SetActive(true);
+            item->Init();
+            ++returned;
+        }
+    }
+};
+
+// Throws the hook again as soon as it is back.
+class HookThrower : public eng::Component {
+public:
+    eng::Ref<Tarnwick::HookController> hook;
+    int throws = 0;
+
+    void Update() override {
+        Tarnwick::HookController* h = hook.Get();
+        if (h && h->CheckHookStatus() && h->StartHookTrow()) ++throws;
+    }
+};
+
+struct RaftScene {
+    explicit RaftScene(int pieces) {
+        Tarnwick::RegisterScenes(*config.config);
+        world.LoadScene(Tarnwick::kGameSceneName);
+        eng::GameObject* raft = world.Find("Raft");
+        if (!raft) return;
+        GrowRaft(world, raft->GetTransform(), pieces);
+
+        eng::GameObject* helpers = world.CreateObject("BenchHelpers");
+        returner = helpers->AddComponent<ItemReturner>();
+        const auto kinds = Tarnwick::DebrisKinds();
+        for (int i = 0; i < kFloatingItems; ++i) {
+            eng::GameObject* go = world.Instantiate(kinds[static_cast<size_t>(i) % kinds.size()].templateName);
+            auto* item = go ? go->GetComponent<Tarnwick::BoxItem>() : nullptr;
+            if (!item) return;
+            // Spread over the water from the start, not all on the ring.
+            PutInWater(*item);
+            item->GetTransform().Translate(eng::kForward * eng::Random::Range(0.0f, 2.0f * kItemRing));
+            item->Init();
+            returner->items.emplace_back(item);
+        }
+        thrower = helpers->AddComponent<HookThrower>();
+        thrower->hook = world.FindObjectOfType<Tarnwick::HookController>();
+        ready = true;
+    }
+
+    // Forward held; the mouse turns a little every frame, so the walk is a
+    // circle of a few metres on the deck.
+    void Walk() { systems.input->FeedEvent(eng::InputEvent::KeyDown(eng::KeyFromName("w"))); }
+    void Turn() { systems.input->FeedEvent(eng::InputEvent::MouseMove({0.0f, 0.0f}, {1.0f, 0.0f})); }
+
+    Tarnwick::ConfigLoadResult config = Tarnwick::LoadGameConfig();
+    eng::World world;
+    eng::EngineSystems systems = eng::InstallEngineSystems(world, nullptr);
+    bool ready = false;
+    ItemReturner* returner = nullptr;
+    HookThrower* thrower = nullptr;
+};
+
+int DrawCalls(const eng::RenderStats& stats) {
+    // Headless nothing is issued; each batch is one instanced call, and each
+    // drawing camera adds its sky or clear, the sea, the rope and particles.
+    return stats.batches + stats.cameras * 3;
+}
+
+void BM_RaftFrame(benchmark::State& state) {
+    eng::Log::SetLevel(eng::LogLevel::Error);
+    eng::Screen::SetSize(1280, 720);
+    eng::Random::Seed(14);
+    RaftScene scene(static_cast<int>(state.range(0)));
+    if (!scene.config.Ok() || !scene.ready) {
+        state.SkipWithError("the Game scene does not build");
+        return;
+    }
+    eng::World& world = scene.world;
+    scene.Walk();
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        scene.Turn();
+        world.Tick(kFrame);
+    }
+
+    world.SetProfiling(true);
+    world.ResetProfile();
+    using Clock = std::chrono::steady_clock;
+    uint64_t allocations = 0;
+    int64_t frames = 0;
+    double drawCalls = 0.0;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        scene.Turn();
+        bench::AllocationScope scope;
+        const Clock::time_point start = Clock::now();
+        world.Tick(kFrame);
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        allocations += scope.Count();
+        drawCalls += DrawCalls(scene.systems.render->Stats());
+        ++frames;
+    }
+    world.SetProfiling(false);
+
+    const double n = static_cast<double>(frames);
+    const double physics = world.SystemSeconds(*scene.systems.physics) / n * 1e6;
+    const double render = world.SystemSeconds(*scene.systems.render) / n * 1e6;
+    const double ui = world.SystemSeconds(*scene.systems.ui) / n * 1e6;
+    const double frame = seconds / n * 1e6;
+    state.counters["frame_us"] = frame;
+    // The rest of the frame: components, routines, input, tweens, audio.
+    state.counters["logic_us"] = frame - physics - render - ui;
+    state.counters["physics_us"] = physics;
+    state.counters["cull_batch_us"] = render;
+    state.counters["ui_us"] = ui;
+    state.counters["draw_calls"] = drawCalls / n;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
+    state.counters["allocs_total"] = static_cast<double>(allocations);
+    state.counters["objects"] = static_cast<double>(world.ObjectCount());
+    state.counters["hook_throws"] = scene.thrower->throws;
+    state.counters["items_returned"] = scene.returner->returned;
+    state.counters["trigger_pairs"] = static_cast<double>(scene.systems.physics->TriggerPairCount());
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    for (int pieces : {100, 1000, 2000, 10000}) b->Arg(pieces);
+    b->Unit(benchmark::kMicrosecond);
+    if (const char* frames = std::getenv("TARNWICK_BENCH_FRAMES")) b->Iterations(std::atoll(frames));
+}
+BENCHMARK(BM_RaftFrame)->Apply(Sizes);
+
+}  // namespace
+
+BENCHMARK_MAIN();
