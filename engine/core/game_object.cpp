@@ -12,7 +12,10 @@ GameObject::GameObject(World& world, std::string name, int sceneId)
 GameObject::~GameObject() = default;
 
 void GameObject::SetLayer(int layer) {
-    m_Layer = std::clamp(layer, 0, 31);
+    const int clamped = std::clamp(layer, 0, 31);
+    if (clamped == m_Layer) return;
+    m_Layer = clamped;
+    m_Transform.NotifyListeners();
 }
 
 void GameObject::SetLayerRecursively(int layer) {

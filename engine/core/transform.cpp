@@ -34,9 +34,34 @@ void Transform::SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat&
 }
 
 void Transform::MarkDirty() {
-    m_HasChanged = true;
     m_Dirty = true;
+    m_InverseDirty = true;
+    for (TransformListener* l : m_Listeners) l->OnTransformChanged(*this);
     for (Transform* c : m_Children) c->MarkDirty();
+}
+
+void Transform::AddListener(TransformListener& listener) {
+    if (std::find(m_Listeners.begin(), m_Listeners.end(), &listener) == m_Listeners.end())
+        m_Listeners.push_back(&listener);
+}
+
+void Transform::RemoveListener(TransformListener& listener) {
+    auto it = std::find(m_Listeners.begin(), m_Listeners.end(), &listener);
+    if (it != m_Listeners.end()) m_Listeners.erase(it);
+}
+
+void Transform::NotifyListeners() {
+    for (TransformListener* l : m_Listeners) l->OnTransformChanged(*this);
+}
+
+const glm::mat4& Transform::InverseWorld() const {
+    // Kept while the pose stands still, so children moving under a still
+    // parent write their local pose without inverting a matrix each time.
+    if (m_InverseDirty || m_Dirty) {
+        m_WorldInverse = glm::inverse(LocalToWorldMatrix());
+        m_InverseDirty = false;
+    }
+    return m_WorldInverse;
 }
 
 void Transform::UpdateWorld() const {
@@ -58,7 +83,7 @@ const glm::mat4& Transform::LocalToWorldMatrix() const {
     return m_World;
 }
 glm::mat4 Transform::WorldToLocalMatrix() const {
-    return glm::inverse(LocalToWorldMatrix());
+    return InverseWorld();
 }
 
 glm::vec3 Transform::Position() const {
@@ -78,8 +103,7 @@ glm::vec3 Transform::LossyScale() const {
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
-    SetLocalPosition(m_Parent ? glm::vec3(glm::inverse(m_Parent->LocalToWorldMatrix()) * glm::vec4(p, 1.0f))
-                              : p);
+    SetLocalPosition(m_Parent ? glm::vec3(m_Parent->InverseWorld() * glm::vec4(p, 1.0f)) : p);
 }
 void Transform::SetRotation(const glm::quat& q) {
     SetLocalRotation(m_Parent ? glm::inverse(m_Parent->Rotation()) * q : q);
@@ -109,7 +133,7 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
     return glm::vec3(LocalToWorldMatrix() * glm::vec4(p, 1.0f));
 }
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
-    return glm::vec3(glm::inverse(LocalToWorldMatrix()) * glm::vec4(p, 1.0f));
+    return glm::vec3(InverseWorld() * glm::vec4(p, 1.0f));
 }
 glm::vec3 Transform::TransformDirection(const glm::vec3& d) const {
     return Rotation() * d;
@@ -121,7 +145,7 @@ glm::vec3 Transform::TransformVector(const glm::vec3& v) const {
     return glm::vec3(LocalToWorldMatrix() * glm::vec4(v, 0.0f));
 }
 glm::vec3 Transform::InverseTransformVector(const glm::vec3& v) const {
-    return glm::vec3(glm::inverse(LocalToWorldMatrix()) * glm::vec4(v, 0.0f));
+    return glm::vec3(InverseWorld() * glm::vec4(v, 0.0f));
 }
 
 void Transform::Translate(const glm::vec3& delta, Space space) {

@@ -1,7 +1,8 @@
 #pragma once
 // Position, rotation and scale of a GameObject relative to its parent.
-// World values are derived and cached; any local change marks the subtree
-// dirty and raises its change flag (read by physics and rendering).
+// World values (and the inverse world matrix) are derived and cached; any
+// local change marks the subtree dirty and tells each transform's listeners
+// (physics and rendering keep data derived from the pose).
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -12,6 +13,21 @@ namespace eng {
 class GameObject;
 
 enum class Space { World, Self };
+
+class Transform;
+
+// Told when a transform's world pose may have changed (its own move, an
+// ancestor's, a new parent) or its object's layer changed, so whoever keeps
+// data derived from it updates only what moved instead of checking all.
+// Calls come often and in the middle of game code: note the change, do the
+// work later.
+class TransformListener {
+public:
+    virtual void OnTransformChanged(Transform& transform) = 0;
+
+protected:
+    ~TransformListener() = default;
+};
 
 class Transform {
 public:
@@ -78,15 +94,18 @@ public:
     // A direct child by name, or a path of names separated by '/'.
     Transform* Find(std::string_view path) const;
 
-    // Raised by every change of this transform or an ancestor; cleared by
-    // whoever syncs to it (physics, rendering).
-    bool HasChanged() const { return m_HasChanged; }
-    void ClearChanged() { m_HasChanged = false; }
+    // Listeners are not owned; remove one before it goes away. Adding the
+    // same one twice keeps one entry.
+    void AddListener(TransformListener& listener);
+    void RemoveListener(TransformListener& listener);
+    // Tells the listeners without a change of pose (the layer changed).
+    void NotifyListeners();
 
 private:
     friend class World;
     void MarkDirty();
     void UpdateWorld() const;
+    const glm::mat4& InverseWorld() const;
     void DetachFromParent();
 
     GameObject* m_Owner;
@@ -95,10 +114,12 @@ private:
     glm::vec3 m_LocalPosition{0.0f};
     glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_LocalScale{1.0f};
+    std::vector<TransformListener*> m_Listeners;
     mutable glm::mat4 m_World{1.0f};
+    mutable glm::mat4 m_WorldInverse{1.0f};
     mutable glm::quat m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool m_Dirty = false;
-    bool m_HasChanged = true;
+    mutable bool m_InverseDirty = false;
 };
 
 }  // namespace eng

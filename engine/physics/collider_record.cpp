@@ -10,10 +10,28 @@ MeshData::~MeshData() = default;
 
 ColliderRecord::ColliderRecord() = default;
 ColliderRecord::~ColliderRecord() {
+    Clear();
+}
+
+void ColliderRecord::Clear() {
     // The object points at the shape, and a mesh shape at the mesh data.
     object.reset();
     shape.reset();
     mesh.reset();
+    collider = nullptr;
+    transform = nullptr;
+    role = ColliderRole::Static;
+    dims = ShapeDims{};
+    body = nullptr;
+    childIndex = -1;
+    relativeToBody = glm::mat4(1.0f);
+    syncedMatrix = glm::mat4(0.0f);
+    syncedParent = nullptr;
+    syncedLayer = -1;
+    syncedScale = glm::vec3(0.0f);
+    index = 0;
+    syncList = nullptr;
+    awaitingSync = false;
 }
 
 BodyRecord::BodyRecord() : principal(btTransform::getIdentity()) {}

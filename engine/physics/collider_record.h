@@ -10,6 +10,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 
 class btCollisionObject;
@@ -49,9 +50,19 @@ struct MeshData {
     ~MeshData();
 };
 
-struct ColliderRecord {
+// Listens to its collider's transform, so the per-step sync visits only the
+// records whose object moved (or changed parent or layer) since the last one.
+struct ColliderRecord final : TransformListener {
     ColliderRecord();
     ~ColliderRecord();
+    // Back to a blank record for the next collider, keeping nothing of the last.
+    void Clear();
+
+    void OnTransformChanged(Transform&) override {
+        if (awaitingSync || !syncList) return;
+        awaitingSync = true;
+        syncList->push_back(this);
+    }
 
     Collider* collider = nullptr;
     const Transform* transform = nullptr;  // the collider's, kept at hand for the per-step sync
@@ -72,6 +83,8 @@ struct ColliderRecord {
     int syncedLayer = -1;
     glm::vec3 syncedScale{0.0f};
     size_t index = 0;  // in the world's list
+    std::vector<ColliderRecord*>* syncList = nullptr;  // the world's, while the record is in use
+    bool awaitingSync = false;                         // queued in syncList
 };
 
 struct BodyRecord {

@@ -43,6 +43,7 @@ PhysicsWorld::~PhysicsWorld() {
     }
     for (auto& c : m_Colliders) {
         if (c->object) m_Scene->World().removeCollisionObject(c->object.get());
+        c->collider->GetTransform().RemoveListener(*c);
         c->collider->m_Physics = nullptr;
         c->collider->m_Record = nullptr;
     }
@@ -129,15 +130,23 @@ Rigidbody* PhysicsWorld::BodyFor(const Collider& collider) const {
 }
 
 void PhysicsWorld::AddCollider(Collider& collider) {
-    auto owned = std::make_unique<ColliderRecord>();
+    std::unique_ptr<ColliderRecord> owned;
+    if (m_FreeColliders.empty()) {
+        owned = std::make_unique<ColliderRecord>();
+    } else {
+        owned = std::move(m_FreeColliders.back());
+        m_FreeColliders.pop_back();
+    }
     ColliderRecord& r = *owned;
     r.collider = &collider;
     r.transform = &collider.GetTransform();
     r.index = m_Colliders.size();
+    r.syncList = &m_ToSync;
     m_World = &collider.GetWorld();
     m_Colliders.push_back(std::move(owned));
     collider.m_Physics = this;
     collider.m_Record = &r;
+    collider.GetTransform().AddListener(r);
     Attach(r);
 }
 
@@ -146,9 +155,16 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     if (!r) return;
     Detach(*r);
     if (collider.IsDestroyed()) m_Filter->Forget(collider);
+    collider.GetTransform().RemoveListener(*r);
+    if (r->awaitingSync) std::replace(m_ToSync.begin(), m_ToSync.end(), r, static_cast<ColliderRecord*>(nullptr));
     collider.m_Physics = nullptr;
     collider.m_Record = nullptr;
-    SwapRemove(m_Colliders, *r);
+    const size_t i = r->index;
+    if (i + 1 != m_Colliders.size()) std::swap(m_Colliders[i], m_Colliders.back());
+    m_Colliders[i]->index = i;
+    m_FreeColliders.push_back(std::move(m_Colliders.back()));
+    m_Colliders.pop_back();
+    m_FreeColliders.back()->Clear();
     m_Triggers->Remove(collider);
 }
 
@@ -261,62 +277,75 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::SyncColliders() {
-    for (size_t i = 0; i < m_Colliders.size(); ++i) {
-        ColliderRecord& r = *m_Colliders[i];
-        Collider& c = *r.collider;
-        const Transform& t = *r.transform;
-        if (t.Parent() != r.syncedParent) {
-            r.syncedParent = t.Parent();
-            Rigidbody* now = BodyFor(c);
-            if (now != (r.body ? r.body->component : nullptr)) {
-                Detach(r);
-                Attach(r);
-                continue;
-            }
-        }
-        if (r.role == ColliderRole::BodyPart) continue;  // moves with its body
-        int layer = t.GetGameObject().Layer();
-        if (layer != r.syncedLayer) {
-            r.syncedLayer = layer;
-            m_Scene->RefreshPairs(*r.object);
-        }
-        if (r.role == ColliderRole::Controller) {
-            SyncController(r);
-            continue;
-        }
-        const glm::mat4& m = t.LocalToWorldMatrix();
-        bool moved = !SameMatrix(m, r.syncedMatrix);
-        if (moved && t.LossyScale() != r.syncedScale) {
+    // Only what moved: the records queued by their transforms, and triggers
+    // riding on bodies, which follow the simulated pose every step.
+    m_Syncing.swap(m_ToSync);
+    m_ToSync.clear();
+    for (ColliderRecord* r : m_Syncing) {
+        if (!r) continue;
+        r->awaitingSync = false;
+        SyncCollider(*r);
+    }
+    m_Syncing.clear();
+    for (auto& b : m_Bodies)
+        for (size_t i = 0; i < b->riders.size(); ++i)
+            if (!b->riders[i]->awaitingSync) SyncCollider(*b->riders[i]);
+}
+
+void PhysicsWorld::SyncCollider(ColliderRecord& r) {
+    Collider& c = *r.collider;
+    const Transform& t = *r.transform;
+    if (t.Parent() != r.syncedParent) {
+        r.syncedParent = t.Parent();
+        Rigidbody* now = BodyFor(c);
+        if (now != (r.body ? r.body->component : nullptr)) {
             Detach(r);
             Attach(r);
-            continue;
+            return;
         }
-        btCollisionObject& o = *r.object;
-        if (r.role == ColliderRole::Trigger && r.body) {
-            if (!r.body->body) continue;
-            // Ride on the body's simulated pose, not on its interpolated transform.
-            r.syncedMatrix = m;
-            const Transform& bt = r.body->component->GetTransform();
-            btTransform simulated = r.body->body->getWorldTransform() * r.body->principal.inverse();
-            btTransform pose = simulated * PivotOf(bt).inverse() * ShapeWorldPose(c);
-            o.setWorldTransform(pose);
-            o.setInterpolationWorldTransform(pose);
-            m_Scene->World().updateSingleAabb(&o);
-            continue;
-        }
-        if (!moved) continue;
+    }
+    if (r.role == ColliderRole::BodyPart) return;  // moves with its body
+    int layer = t.GetGameObject().Layer();
+    if (layer != r.syncedLayer) {
+        r.syncedLayer = layer;
+        m_Scene->RefreshPairs(*r.object);
+    }
+    if (r.role == ColliderRole::Controller) {
+        SyncController(r);
+        return;
+    }
+    const glm::mat4& m = t.LocalToWorldMatrix();
+    bool moved = !SameMatrix(m, r.syncedMatrix);
+    if (moved && t.LossyScale() != r.syncedScale) {
+        Detach(r);
+        Attach(r);
+        return;
+    }
+    btCollisionObject& o = *r.object;
+    if (r.role == ColliderRole::Trigger && r.body) {
+        if (!r.body->body) return;
+        // Ride on the body's simulated pose, not on its interpolated transform.
         r.syncedMatrix = m;
-        btBroadphaseProxy* proxy = o.getBroadphaseHandle();
-        btVector3 oldMin = proxy->m_aabbMin, oldMax = proxy->m_aabbMax;
-        btTransform pose = ShapeWorldPose(c);
+        const Transform& bt = r.body->component->GetTransform();
+        btTransform simulated = r.body->body->getWorldTransform() * r.body->principal.inverse();
+        btTransform pose = simulated * PivotOf(bt).inverse() * ShapeWorldPose(c);
         o.setWorldTransform(pose);
         o.setInterpolationWorldTransform(pose);
         m_Scene->World().updateSingleAabb(&o);
-        if (r.role == ColliderRole::Static) {
-            // Whatever rested on it or lies where it went must notice.
-            m_Scene->WakeBodiesIn(oldMin, oldMax);
-            m_Scene->WakeBodiesIn(proxy->m_aabbMin, proxy->m_aabbMax);
-        }
+        return;
+    }
+    if (!moved) return;
+    r.syncedMatrix = m;
+    btBroadphaseProxy* proxy = o.getBroadphaseHandle();
+    btVector3 oldMin = proxy->m_aabbMin, oldMax = proxy->m_aabbMax;
+    btTransform pose = ShapeWorldPose(c);
+    o.setWorldTransform(pose);
+    o.setInterpolationWorldTransform(pose);
+    m_Scene->World().updateSingleAabb(&o);
+    if (r.role == ColliderRole::Static) {
+        // Whatever rested on it or lies where it went must notice.
+        m_Scene->WakeBodiesIn(oldMin, oldMax);
+        m_Scene->WakeBodiesIn(proxy->m_aabbMin, proxy->m_aabbMax);
     }
 }
 

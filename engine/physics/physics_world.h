@@ -119,6 +119,7 @@ private:
     // Per step.
     void Step(float dt);
     void SyncColliders();
+    void SyncCollider(ColliderRecord& record);
     void SyncBodies(float dt);
     void WriteBodies();
     void TeleportBody(BodyRecord& record);
@@ -138,6 +139,11 @@ private:
     std::unique_ptr<physics_detail::QueryEngine> m_Queries;
     std::unique_ptr<physics_detail::TriggerTracker> m_Triggers;
     std::vector<std::unique_ptr<ColliderRecord>> m_Colliders;
+    // Records of colliders that left the world, reused by the next ones.
+    std::vector<std::unique_ptr<ColliderRecord>> m_FreeColliders;
+    // Records whose transform changed since the last sync (null once removed).
+    std::vector<ColliderRecord*> m_ToSync;
+    std::vector<ColliderRecord*> m_Syncing;
     std::vector<std::unique_ptr<BodyRecord>> m_Bodies;
     std::vector<BodyRecord*> m_DirtyBodies;
     struct PendingHit {

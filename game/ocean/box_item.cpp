@@ -31,12 +31,13 @@ void BoxItem::Start() {
 void BoxItem::Update() {
     if (isHooked) return;
     const float dt = eng::Time::DeltaTime();
-    GetTransform().Translate(eng::kForward * (speed * dt), eng::Space::Self);
-    StepUnder(dt);
-    if (isEnterRaft)
-        SurfacingCheck();
-    else
-        Bob(dt);
+    eng::Transform& t = GetTransform();
+    // The drift, the dive and the bobbing make one write of the pose.
+    glm::vec3 p = t.Position() + t.Forward() * (speed * dt);
+    StepUnder(dt, p.y);
+    if (!isEnterRaft) Bob(dt, p.y);
+    t.SetPosition(p);
+    if (isEnterRaft) SurfacingCheck();
 }
 
 void BoxItem::OnDisable() {
@@ -94,14 +95,14 @@ void BoxItem::StartRise() {
     }
 }
 
-void BoxItem::StepUnder(float dt) {
+void BoxItem::StepUnder(float dt, float& height) {
     switch (m_Phase) {
         case Phase::None:
             return;
         case Phase::Sinking:
             m_Height -= dt * kSinkRate;
             if (m_Height > kDiveDepth) {
-                SetHeight(m_Height);
+                height = m_Height;
             } else {
                 m_Phase = Phase::Waiting;
                 m_WaitLeft = kUnderRaftSeconds;
@@ -117,7 +118,7 @@ void BoxItem::StepUnder(float dt) {
         case Phase::Rising:
             m_Height += dt * kSinkRate;
             if (m_Height <= offsetStart) {
-                SetHeight(m_Height);
+                height = m_Height;
             } else {
                 m_Phase = Phase::None;
                 isEnterRaft = false;
@@ -133,10 +134,10 @@ void BoxItem::SurfacingCheck() {
     if (!isUnder) StartRise();
 }
 
-void BoxItem::Bob(float dt) {
+void BoxItem::Bob(float dt, float& height) {
     timer += kWaveRate * dt;
     if (timer > 1.0f) timer = 0.0f;
-    SetHeight(offsetStart - kBobDepth * anim.Evaluate(timer));
+    height = offsetStart - kBobDepth * anim.Evaluate(timer);
 }
 
 void BoxItem::SetHeight(float h) {

@@ -62,9 +62,9 @@ private:
 
     void StartDive();
     void StartRise();
-    void StepUnder(float dt);
+    void StepUnder(float dt, float& height);
     void SurfacingCheck();
-    void Bob(float dt);
+    void Bob(float dt, float& height);
     void SetHeight(float h);
 
     Phase m_Phase = Phase::None;

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/art/procedural_art.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -65,6 +66,16 @@ void BuildBorder(eng::World& world, eng::Transform& parent) {
         wall->GetTransform().SetPosition(w.center);
         wall->AddComponent<eng::BoxCollider>(w.size)->SetTrigger(true);
     }
+}
+
+// Floating items only need to meet the ladder and border triggers, which sit
+// on the layer ordinary rays skip; without this every item runs the box test
+// against every raft piece and every other item it drifts through. The hook
+// and the player's rays are queries, which the matrix does not filter.
+void ConfineDebrisCollisions(eng::World& world) {
+    eng::PhysicsWorld& physics = eng::PhysicsWorld::Of(world);
+    for (int layer = 0; layer < 32; ++layer)
+        if (layer != eng::kIgnoreRaycastLayer) physics.IgnoreLayerCollision(kDebrisLayer, layer);
 }
 
 }  // namespace
@@ -157,6 +168,7 @@ void ConnectHookToPlayer(HookController& hook, eng::Camera& worldCam, eng::GameO
 
 OceanObjects BuildOcean(eng::World& world) {
     RegisterDebrisTemplates();
+    ConfineDebrisCollisions(world);
     OceanObjects ocean;
     ocean.objController = BuildOceanPools(world);
     ocean.boxItemController = BuildOceanDebris(world, *ocean.objController);
