@@ -16,6 +16,7 @@ class Camera;
 class Material;
 class Mesh;
 class MeshRenderer;
+class RenderScene;
 
 struct DrawBatch {
     const Mesh* mesh = nullptr;
@@ -29,6 +30,10 @@ class DrawList {
 public:
     // Culls by layer and view volume, then groups.
     void Build(const Camera& camera, std::span<MeshRenderer* const> renderers);
+    // The same for a render scene: still renderers by their grid cells, in
+    // runs of matrices, and the moving ones one by one. Nothing is sorted
+    // but the transparent items.
+    void Build(const Camera& camera, const RenderScene& scene);
     void Clear();
 
     const std::vector<DrawBatch>& Opaque() const { return m_Opaque; }
@@ -48,6 +53,23 @@ private:
         float distance;   // squared, to the camera
     };
     void Group(std::vector<Item>& items, std::vector<DrawBatch>& out);
+    void SortTransparent();
+    void AddTransparent(const Mesh* mesh, const Material* material, int subMesh, const glm::mat4& matrix,
+                        const glm::vec3& center, const glm::vec3& eye);
+
+    struct RunRef {
+        const glm::mat4* matrices;
+        uint32_t key;
+        uint32_t count;
+    };
+    struct MovingItem {
+        uint32_t key;
+        uint32_t matrix;  // into m_Matrices
+    };
+    std::vector<RunRef> m_Runs;
+    std::vector<MovingItem> m_MovingItems;
+    std::vector<uint32_t> m_KeyCounts;   // by key
+    std::vector<uint32_t> m_KeyCursor;   // by key
 
     std::vector<Item> m_OpaqueItems;
     std::vector<Item> m_TransparentItems;

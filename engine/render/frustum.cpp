@@ -22,4 +22,13 @@ bool Frustum::IntersectsSphere(const glm::vec3& c, float radius) const {
     return true;
 }
 
+bool Frustum::IntersectsBox(const glm::vec3& min, const glm::vec3& max) const {
+    for (const glm::vec4& p : m_Planes) {
+        // The corner farthest along the plane's normal.
+        const glm::vec3 far(p.x >= 0.0f ? max.x : min.x, p.y >= 0.0f ? max.y : min.y, p.z >= 0.0f ? max.z : min.z);
+        if (glm::dot(glm::vec3(p), far) + p.w < 0.0f) return false;
+    }
+    return true;
+}
+
 }  // namespace eng

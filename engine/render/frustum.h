@@ -15,6 +15,8 @@ public:
 
     // False only when the sphere is entirely outside one plane.
     bool IntersectsSphere(const glm::vec3& center, float radius) const;
+    // False only when the box is entirely outside one plane.
+    bool IntersectsBox(const glm::vec3& min, const glm::vec3& max) const;
 
 private:
     std::array<glm::vec4, 6> m_Planes;  // inside where dot(n, p) + d >= 0

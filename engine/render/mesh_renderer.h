@@ -2,21 +2,25 @@
 // Draws a mesh with one material per sub-mesh (extra materials draw the whole
 // mesh again). Shared materials are the ones handed in; Material() and
 // Materials() give this renderer its own copies on first use, which leaves
-// other renderers alone but draws in a batch of its own.
+// other renderers alone but draws in a batch of its own. The world bounds
+// are kept until the transform or the mesh changes.
 #include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/transform.h"
 #include "engine/render/bounds.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
 namespace eng {
 
-class MeshRenderer : public Component {
+class RenderScene;
+
+class MeshRenderer : public Component, private TransformListener {
 public:
     const std::shared_ptr<Mesh>& GetMesh() const { return m_Mesh; }
-    void SetMesh(std::shared_ptr<Mesh> mesh) { m_Mesh = std::move(mesh); }
+    void SetMesh(std::shared_ptr<Mesh> mesh);
 
     const std::vector<std::shared_ptr<eng::Material>>& SharedMaterials() const { return m_Materials; }
     void SetSharedMaterials(std::vector<std::shared_ptr<eng::Material>> materials);
@@ -34,19 +38,33 @@ public:
     void SetMaterials(std::vector<std::shared_ptr<eng::Material>> materials);
 
     // World-space box around the mesh, from its bounds and the transform.
-    Bounds WorldBounds() const;
+    const Bounds& WorldBounds() const;
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    template <class>
-    friend class RegisteredList;
+    friend class RenderScene;
+    friend class DrawList;
+
+    void OnTransformChanged(Transform& transform) override;
+    void DrawingChanged();
 
     std::shared_ptr<Mesh> m_Mesh;
     std::vector<std::shared_ptr<eng::Material>> m_Materials;
     std::vector<bool> m_Owned;  // which entries are this renderer's copies
-    int m_RegistryIndex = -1;
+    mutable Bounds m_Bounds;
+    mutable uint32_t m_BoundsMeshVersion = 0;
+    mutable bool m_BoundsDirty = true;
+
+    // Kept by the render scene while the renderer is drawn.
+    RenderScene* m_Scene = nullptr;
+    std::vector<uint32_t> m_Keys;  // batch key per material
+    int m_KeyLayer = -1;           // the layer the keys were made for
+    int m_Cell = -1;               // grid cell, or -1 while moving
+    int m_Slot = -1;               // in the cell's members or the moving list
+    int m_StillFrames = 0;
+    bool m_Moved = false;
 };
 
 }  // namespace eng

@@ -43,10 +43,10 @@ void RenderSystem::Unregister(Camera* c) {
     m_Cameras.Remove(c);
 }
 void RenderSystem::Register(MeshRenderer* c) {
-    m_Renderers.Add(c);
+    m_Renderers.Add(*c);
 }
 void RenderSystem::Unregister(MeshRenderer* c) {
-    m_Renderers.Remove(c);
+    m_Renderers.Remove(*c);
 }
 void RenderSystem::Register(Light* c) {
     m_Lights.Add(c);
@@ -169,11 +169,11 @@ void RenderSystem::RenderFrame() {
 
     const OceanSurface* ocean = ActiveOcean();
     const float time = static_cast<float>(m_World.Time().time);
-    std::span<MeshRenderer* const> renderers(m_Renderers.Items());
+    m_Renderers.Update();
     for (size_t i = 0; i < m_Order.size(); ++i) {
         const Camera& cam = *m_Order[i];
         DrawList& list = *m_DrawLists[i];
-        list.Build(cam, renderers);
+        list.Build(cam, m_Renderers);
         ++m_Stats.cameras;
         m_Stats.batches += static_cast<int>(list.BatchCount());
         m_Stats.instances += static_cast<int>(list.InstanceMatrices().size());

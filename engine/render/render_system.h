@@ -13,6 +13,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_pacer.h"
 #include "engine/render/registered_list.h"
+#include "engine/render/render_scene.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_stats.h"
 #include "engine/render/scene_lighting.h"
@@ -61,6 +62,7 @@ public:
     // Cameras in drawing order as of the last frame, with their draw lists.
     const std::vector<const Camera*>& DrawnCameras() const { return m_Order; }
     const DrawList* DrawListOf(const Camera& camera) const;
+    const RenderScene& Scene() const { return m_Renderers; }
     // Whether `camera` sees the underwater look (it is below the sea surface).
     bool IsUnderwater(const Camera& camera) const;
 
@@ -96,7 +98,7 @@ private:
     RenderStats m_Stats;
 
     RegisteredList<Camera> m_Cameras;
-    RegisteredList<MeshRenderer> m_Renderers;
+    RenderScene m_Renderers;
     RegisteredList<Light> m_Lights;
     RegisteredList<LineRenderer> m_Lines;
     RegisteredList<ParticleSystem> m_Particles;
