@@ -30,11 +30,22 @@ void BulletScene::RefreshPairs(btCollisionObject& object) {
         // The filter decides; an existing pair is found, not duplicated.
         pairs->addOverlappingPair(proxy, other->getBroadphaseHandle());
     });
+    // The new pairs need one step in which a side is awake.
+    WakeTrigger(object);
+    WakeBodiesIn(proxy->m_aabbMin, proxy->m_aabbMax);
+}
+
+void BulletScene::WakeTrigger(btCollisionObject& object) {
+    const ColliderRecord* c = ColliderOf(&object);
+    if (c && c->role == ColliderRole::Trigger) object.activate(true);
 }
 
 void BulletScene::WakeBodiesIn(const btVector3& min, const btVector3& max) {
-    ForEachInBox(min, max, [](btCollisionObject* other) {
-        if (other->getUserIndex() == kOwnerBody && !other->isStaticOrKinematicObject()) other->activate(true);
+    ForEachInBox(min, max, [this](btCollisionObject* other) {
+        if (other->getUserIndex() == kOwnerBody && !other->isStaticOrKinematicObject())
+            other->activate(true);
+        else
+            WakeTrigger(*other);
     });
 }
 

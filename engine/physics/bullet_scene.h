@@ -30,7 +30,9 @@ public:
     // layer, ignore rule or role takes effect at once.
     void RefreshPairs(btCollisionObject& object);
     // Wakes the dynamic bodies whose boxes overlap [min, max].
+    // Wakes the dynamic bodies and the triggers touching the box.
     void WakeBodiesIn(const btVector3& min, const btVector3& max);
+    void WakeTrigger(btCollisionObject& object);
 
 private:
     template <class Fn>

@@ -32,6 +32,7 @@ void ColliderRecord::Clear() {
     index = 0;
     syncList = nullptr;
     awaitingSync = false;
+    stillTriggerSlot = -1;
 }
 
 BodyRecord::BodyRecord() : principal(btTransform::getIdentity()) {}

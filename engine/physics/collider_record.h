@@ -85,6 +85,7 @@ struct ColliderRecord final : TransformListener {
     size_t index = 0;  // in the world's list
     std::vector<ColliderRecord*>* syncList = nullptr;  // the world's, while the record is in use
     bool awaitingSync = false;                         // queued in syncList
+    int stillTriggerSlot = -1;                         // in the world's triggers without a body
 };
 
 struct BodyRecord {

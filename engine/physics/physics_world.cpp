@@ -216,7 +216,13 @@ void PhysicsWorld::Attach(ColliderRecord& r) {
         case ColliderRole::Trigger:
             o.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
                                 btCollisionObject::CF_NO_CONTACT_RESPONSE);
-            o.setActivationState(DISABLE_DEACTIVATION);
+            if (r.body) {
+                o.setActivationState(DISABLE_DEACTIVATION);
+            } else {
+                o.setActivationState(ACTIVE_TAG);  // awake for its first step
+                r.stillTriggerSlot = static_cast<int>(m_StillTriggers.size());
+                m_StillTriggers.push_back(&r);
+            }
             break;
         case ColliderRole::Controller:
             o.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -237,6 +243,13 @@ void PhysicsWorld::Detach(ColliderRecord& r) {
         auto& list = r.role == ColliderRole::BodyPart ? r.body->parts : r.body->riders;
         list.erase(std::remove(list.begin(), list.end(), &r), list.end());
         if (r.role == ColliderRole::BodyPart) MarkBodyDirty(*r.body);
+    }
+    if (r.stillTriggerSlot >= 0) {
+        const auto i = static_cast<size_t>(r.stillTriggerSlot);
+        m_StillTriggers[i] = m_StillTriggers.back();
+        m_StillTriggers[i]->stillTriggerSlot = static_cast<int>(i);
+        m_StillTriggers.pop_back();
+        r.stillTriggerSlot = -1;
     }
     if (r.object) {
         if (btBroadphaseProxy* proxy = r.object->getBroadphaseHandle())
@@ -272,6 +285,7 @@ void PhysicsWorld::Step(float dt) {
     SyncBodies(dt);
     FlushDirtyBodies();
     m_Scene->World().stepSimulation(dt, 0);
+    for (ColliderRecord* r : m_StillTriggers) r->object->forceActivationState(ISLAND_SLEEPING);
     WriteBodies();
     m_Triggers->Update(m_Scene->Dispatcher());
 }
@@ -336,6 +350,7 @@ void PhysicsWorld::SyncCollider(ColliderRecord& r) {
     }
     if (!moved) return;
     r.syncedMatrix = m;
+    o.activate(true);  // a trigger that sleeps between steps
     btBroadphaseProxy* proxy = o.getBroadphaseHandle();
     btVector3 oldMin = proxy->m_aabbMin, oldMax = proxy->m_aabbMax;
     btTransform pose = ShapeWorldPose(c);

@@ -144,6 +144,10 @@ private:
     // Records whose transform changed since the last sync (null once removed).
     std::vector<ColliderRecord*> m_ToSync;
     std::vector<ColliderRecord*> m_Syncing;
+    // Triggers without a body sleep after each step, so Bullet skips their
+    // pairs with sleeping colliders (a ladder among raft pieces) until one
+    // of the two moves, changes or comes and goes, which wakes it again.
+    std::vector<ColliderRecord*> m_StillTriggers;
     std::vector<std::unique_ptr<BodyRecord>> m_Bodies;
     std::vector<BodyRecord*> m_DirtyBodies;
     struct PendingHit {
