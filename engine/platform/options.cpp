@@ -56,6 +56,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!flag(o.headless)) return std::nullopt;
         } else if (name == "--fullscreen") {
             if (!flag(o.fullscreen)) return std::nullopt;
+        } else if (name == "--gles") {
+            if (!flag(o.gles)) return std::nullopt;
         } else if (name == "--fps") {
             if (!takeValue(v)) return std::nullopt;
             if (!ParseNumber(v, o.fps) || o.fps < 1 || o.fps > 1000) {
@@ -129,6 +131,8 @@ Options:
                        window, so not with --headless)
   --size WxH           window size, default 1280x720
   --fullscreen         start in fullscreen (F11 toggles)
+  --gles               draw with OpenGL ES 3.0 (the phones' renderer path)
+                       instead of OpenGL 3.3
 
 Environment:
   TARNWICK_DATA_DIR    data directory, when --data-dir is not given

@@ -20,6 +20,7 @@ struct Options {
     std::string dumpState;   // write the state dump here at exit
     std::string screenshot;  // window mode: PNG of the last frame
     bool fullscreen = false;
+    bool gles = false;  // draw on an OpenGL ES 3.0 context, as phones do
     int width = 1280;
     int height = 720;
 };

@@ -140,9 +140,11 @@ std::unique_ptr<Platform> Platform::CreateWindowed(const std::string& title, con
     config.width = options.width;
     config.height = options.height;
     config.fullscreen = options.fullscreen;
+    config.embedded = options.gles;
     std::unique_ptr<Window> window = Window::Create(config);
     if (!window) {
-        error = std::string("cannot open a window with OpenGL 3.3 (") + SDL_GetError() + ")";
+        error = std::string("cannot open a window with ") + (options.gles ? "OpenGL ES 3.0" : "OpenGL 3.3") +
+                " (" + SDL_GetError() + ")";
         return nullptr;
     }
     SDL_StopTextInput();  // only the console reads text

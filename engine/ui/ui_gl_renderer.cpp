@@ -43,6 +43,10 @@ void main() {
 
 }  // namespace
 
+std::string_view UIShaderBody() {
+    return kShader;
+}
+
 std::unique_ptr<UIGlRenderer> UIGlRenderer::Create(ShaderTarget target, std::string* error) {
     std::unique_ptr<UIGlRenderer> r(new UIGlRenderer());
     r->m_Program = GlProgram::Compile(target, "", kShader, "ui", error);

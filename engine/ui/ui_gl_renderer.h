@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/render/gl_program.h"
 #include "engine/render/shader_source.h"
@@ -14,6 +15,9 @@ namespace eng {
 
 class Texture;
 class UIBatch;
+
+// The UI's GLSL body, both stages (for the shader checks).
+std::string_view UIShaderBody();
 
 class UIGlRenderer {
 public:

@@ -1,4 +1,5 @@
-// Renders the showcase scene in a real window (Xvfb or a desktop), writes
+// Renders the showcase scene in a real window (Xvfb or a desktop), on the
+// desktop OpenGL 3.3 context and on the OpenGL ES 3.0 one phones use, writes
 // PNGs into the working directory and checks that above and below the
 // surface look like what they should. Skipped without a display.
 #include <gtest/gtest.h>
@@ -43,12 +44,13 @@ Average Measure(const FrameImage& img, float y0, float y1) {
     return a;
 }
 
-class ShowcaseScreenshot : public ::testing::Test {
+class ShowcaseScreenshot : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         if (!Window::DisplayAvailable()) GTEST_SKIP() << "no display";
-        window = OpenTestWindow();
-        ASSERT_NE(window, nullptr);
+        window = OpenTestWindow(Embedded());
+        ASSERT_NE(window, nullptr) << (Embedded() ? "no OpenGL ES 3.0 context" : "no OpenGL 3.3 context");
+        ASSERT_EQ(window->Target(), Embedded() ? ShaderTarget::Embedded : ShaderTarget::Desktop);
         world = std::make_unique<World>();
         system = WithoutLeakTracking([&] { return &world->AddSystem<RenderSystem>(*world, window.get()); });
         ASSERT_TRUE(system->HasGpu());
@@ -64,7 +66,10 @@ protected:
         });
     }
 
-    FrameImage Shoot(const char* file, int frames) {
+    bool Embedded() const { return GetParam(); }
+    std::string File(const char* name) const { return std::string(name) + (Embedded() ? "_es.png" : ".png"); }
+
+    FrameImage Shoot(const std::string& file, int frames) {
         WithoutLeakTracking([&] {
             for (int i = 0; i < frames; ++i) {
                 world->Tick(1.0 / 30.0);
@@ -85,8 +90,8 @@ protected:
     RenderShowcase showcase;
 };
 
-TEST_F(ShowcaseScreenshot, AboveAndBelowTheSurfaceLookDifferent) {
-    FrameImage above = Shoot("render_showcase_above.png", 40);
+TEST_P(ShowcaseScreenshot, AboveAndBelowTheSurfaceLookDifferent) {
+    FrameImage above = Shoot(File("render_showcase_above"), 40);
     // Sky on top: bright and blue; the scene below has detail.
     Average sky = Measure(above, 0.0f, 0.15f);
     Average scene = Measure(above, 0.4f, 1.0f);
@@ -96,7 +101,7 @@ TEST_F(ShowcaseScreenshot, AboveAndBelowTheSurfaceLookDifferent) {
     EXPECT_GE(system->Stats().drawCalls, 4);
 
     PlaceShowcaseCamera(showcase, true);
-    FrameImage below = Shoot("render_showcase_underwater.png", 20);
+    FrameImage below = Shoot(File("render_showcase_underwater"), 20);
     EXPECT_TRUE(system->IsUnderwater(*showcase.camera));
     Average water = Measure(below, 0.0f, 1.0f);
     // Blue-green and darker than the sunny view, red nearly gone.
@@ -105,6 +110,11 @@ TEST_F(ShowcaseScreenshot, AboveAndBelowTheSurfaceLookDifferent) {
     Average all = Measure(above, 0.0f, 1.0f);
     EXPECT_LT(water.r, all.r);
 }
+
+INSTANTIATE_TEST_SUITE_P(Contexts, ShowcaseScreenshot, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "OpenGLES30" : "OpenGL33";
+                         });
 
 }  // namespace
 }  // namespace Tarnwick
