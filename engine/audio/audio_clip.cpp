@@ -59,7 +59,25 @@ AudioClipPtr AudioClip::FromFloat(std::string name, int channels, int sampleRate
     return clip;
 }
 
+AudioClipPtr AudioClip::Deferred(std::string name, int sampleRate, int64_t frames,
+                                 std::function<std::vector<int16_t>()> make) {
+    if (!make || frames < 0 || !Validate(name, 1, sampleRate, 0)) return nullptr;
+    std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), 1, sampleRate, SampleFormat::Int16, frames));
+    clip->m_Pending = std::async(std::launch::async, std::move(make));
+    return clip;
+}
+
+void AudioClip::AwaitSamples() const {
+    if (!m_Pending.valid()) return;
+    std::call_once(m_Taken, [this] {
+        m_Pcm16 = m_Pending.get();
+        // The promised length stands; a maker that missed it is cut or padded with silence.
+        m_Pcm16.resize(static_cast<size_t>(m_Frames), 0);
+    });
+}
+
 std::vector<int16_t> AudioClip::ToPcm16() const {
+    AwaitSamples();
     if (m_Format == SampleFormat::Int16) return m_Pcm16;
     std::vector<int16_t> out(m_Float.size());
     std::transform(m_Float.begin(), m_Float.end(), out.begin(), FloatToPcm16);
@@ -67,6 +85,7 @@ std::vector<int16_t> AudioClip::ToPcm16() const {
 }
 
 float AudioClip::Peak() const {
+    AwaitSamples();
     float peak = 0.0f;
     for (int16_t s : m_Pcm16) peak = std::max(peak, std::abs(static_cast<float>(s)) / 32768.0f);
     for (float s : m_Float) peak = std::max(peak, std::abs(s));

@@ -2,7 +2,10 @@
 // Decoded PCM sound data, shared by every source that plays it. Samples are
 // interleaved; a clip is mono or stereo, 16-bit integer or 32-bit float.
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,6 +24,12 @@ public:
     static AudioClipPtr FromPcm16(std::string name, int channels, int sampleRate,
                                   std::vector<int16_t> samples);
     static AudioClipPtr FromFloat(std::string name, int channels, int sampleRate, std::vector<float> samples);
+    // A mono 16-bit clip of `frames` frames whose samples `make` computes on a
+    // worker thread, so a long synthesis (music) does not hold up start-up.
+    // Everything but the samples is there at once; reading the samples waits
+    // for them, so the clip plays the same whenever the worker finishes.
+    static AudioClipPtr Deferred(std::string name, int sampleRate, int64_t frames,
+                                 std::function<std::vector<int16_t>()> make);
 
     const std::string& Name() const { return m_Name; }
     int Channels() const { return m_Channels; }
@@ -31,8 +40,14 @@ public:
     // Unique per clip for the lifetime of the process; output caches key on it.
     uint64_t Id() const { return m_Id; }
 
-    std::span<const int16_t> Pcm16() const { return m_Pcm16; }
-    std::span<const float> PcmFloat() const { return m_Float; }
+    std::span<const int16_t> Pcm16() const {
+        AwaitSamples();
+        return m_Pcm16;
+    }
+    std::span<const float> PcmFloat() const {
+        AwaitSamples();
+        return m_Float;
+    }
     // The samples as 16-bit integers (floats are clamped to [-1, 1] first).
     std::vector<int16_t> ToPcm16() const;
     // Largest absolute sample, 0..1.
@@ -41,6 +56,7 @@ public:
 private:
     AudioClip(std::string name, int channels, int sampleRate, SampleFormat format, int64_t frames);
     static bool Validate(const std::string& name, int channels, int sampleRate, size_t sampleCount);
+    void AwaitSamples() const;
 
     std::string m_Name;
     int m_Channels;
@@ -49,8 +65,11 @@ private:
     int64_t m_Frames;
     float m_Length;
     uint64_t m_Id;
-    std::vector<int16_t> m_Pcm16;
+    mutable std::vector<int16_t> m_Pcm16;
     std::vector<float> m_Float;
+    // Set for a deferred clip until its samples have been taken in.
+    mutable std::future<std::vector<int16_t>> m_Pending;
+    mutable std::once_flag m_Taken;
 };
 
 }  // namespace eng

@@ -5,8 +5,11 @@
 namespace eng::synth {
 
 Buffer::Buffer(float seconds, int sampleRate)
-    : m_Samples(static_cast<size_t>(std::max(0.0f, seconds) * static_cast<float>(sampleRate)), 0.0f),
-      m_Rate(sampleRate) {}
+    : m_Samples(SizeFor(seconds, sampleRate), 0.0f), m_Rate(sampleRate) {}
+
+size_t Buffer::SizeFor(float seconds, int sampleRate) {
+    return static_cast<size_t>(std::max(0.0f, seconds) * static_cast<float>(sampleRate));
+}
 
 size_t Buffer::IndexAt(float seconds) const {
     if (!(seconds > 0.0f)) return 0;
@@ -42,12 +45,16 @@ void Buffer::MakeLoopable(float overlapSeconds) {
     m_Samples.resize(tail);
 }
 
-AudioClipPtr Buffer::ToClip(std::string name) const {
+std::vector<int16_t> Buffer::ToPcm16() const {
     std::vector<int16_t> pcm(m_Samples.size());
     std::transform(m_Samples.begin(), m_Samples.end(), pcm.begin(), [](float s) {
         return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
     });
-    return AudioClip::FromPcm16(std::move(name), 1, m_Rate, std::move(pcm));
+    return pcm;
+}
+
+AudioClipPtr Buffer::ToClip(std::string name) const {
+    return AudioClip::FromPcm16(std::move(name), 1, m_Rate, ToPcm16());
 }
 
 Biquad Biquad::Lowpass(float hz, float q, int rate) {

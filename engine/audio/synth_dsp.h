@@ -35,6 +35,9 @@ public:
     // buffer loops without a seam.
     void MakeLoopable(float overlapSeconds);
     AudioClipPtr ToClip(std::string name) const;  // 16-bit mono
+    std::vector<int16_t> ToPcm16() const;
+    // Samples a buffer of that length holds.
+    static size_t SizeFor(float seconds, int sampleRate);
 
 private:
     std::vector<float> m_Samples;

@@ -139,12 +139,8 @@ void AddSea(Buffer& out, uint64_t seed) {
 }
 }  // namespace
 
-AudioClipPtr SoundSynth::MakeMusic(int track) {
-    const int index = ((track % kMusicTracks) + kMusicTracks) % kMusicTracks;
-    const TrackSheet& sheet = kSheets[static_cast<size_t>(index)];
-    const float bar = 4.0f * 60.0f / sheet.bpm;
-    const float seconds = bar * kBars + kTail;
-
+namespace {
+Buffer RenderTrack(const TrackSheet& sheet, float bar, float seconds) {
     Buffer mix(seconds, kRate);
     AddPad(mix, sheet, bar);
     AddBass(mix, sheet, bar);
@@ -156,7 +152,20 @@ AudioClipPtr SoundSynth::MakeMusic(int track) {
 
     mix.FadeEdges(2.0f, 3.0f);
     mix.Normalize(0.6f);
-    return mix.ToClip("music_" + std::to_string(index));
+    return mix;
+}
+}  // namespace
+
+AudioClipPtr SoundSynth::MakeMusic(int track) {
+    const int index = ((track % kMusicTracks) + kMusicTracks) % kMusicTracks;
+    const TrackSheet& sheet = kSheets[static_cast<size_t>(index)];
+    const float bar = 4.0f * 60.0f / sheet.bpm;
+    const float seconds = bar * kBars + kTail;
+    // A track takes longer to make than the whole start-up should: it is
+    // made on a worker and waited for only if it is played before it is done.
+    const auto frames = static_cast<int64_t>(Buffer::SizeFor(seconds, kRate));
+    return AudioClip::Deferred("music_" + std::to_string(index), kRate, frames,
+                               [&sheet, bar, seconds] { return RenderTrack(sheet, bar, seconds).ToPcm16(); });
 }
 
 }  // namespace Tarnwick
