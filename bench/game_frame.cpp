@@ -8,9 +8,12 @@
 #include "engine/core/world.h"
 #include "engine/platform/engine_systems.h"
 #include "engine/render/screen.h"
+#include "game/building/building_templates.h"
 #include "game/content/animation_assets.h"
 #include "game/core/config/config_loader.h"
 #include "game/scenes/game_scene.h"
+#include "game/ocean/ocean_layers.h"
+#include "game/scenes/scene_layers.h"
 
 namespace {
 
@@ -26,6 +29,8 @@ void BM_GameSceneFrame(benchmark::State& state) {
         state.SkipWithError("the animations do not load");
         return;
     }
+    Tarnwick::RegisterBuildingTemplates(config.config->itemsConf,
+                                        {Tarnwick::kBuildingLayer, Tarnwick::kFurnitureSurfaceLayer});
     Tarnwick::RegisterScenes(*config.config, nullptr, nullptr, animations.library.get());
     eng::Screen::SetSize(1280, 720);
     eng::World world;

@@ -1,6 +1,6 @@
 // A frame of the whole Game scene on a big raft, headless: the argument is
-// the number of raft pieces, built around the starting raft like the one a
-// player grows; 200 more floating items drift across it and come back into
+// the number of floor pieces placed around the starting raft as a player
+// would place them; 200 more floating items drift across it and come back into
 // the water when the border takes them, the debris spawner runs, the hook is
 // thrown again whenever it is back, and the player walks in circles on the
 // deck. Per frame it reports the time of the components and the other
@@ -29,12 +29,17 @@
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_system.h"
+#include "game/building/building_parent.h"
+#include "game/building/building_templates.h"
 #include "game/core/config/config_loader.h"
+#include "game/core/config/item.h"
 #include "game/ocean/box_item.h"
 #include "game/ocean/debris_templates.h"
 #include "game/ocean/hook_controller.h"
 #include "game/scenes/game_scene.h"
-#include "game/scenes/starting_raft_builder.h"
+#include "game/scenes/raft_grower.h"
+#include "game/ocean/ocean_layers.h"
+#include "game/scenes/scene_layers.h"
 
 namespace {
 
@@ -42,20 +47,6 @@ constexpr int kFloatingItems = 200;
 constexpr float kItemRing = 40.0f;  // where returning items are put back, around the raft's middle
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kWarmUpFrames = 1200;
-
-// Grid cells ring by ring around the starting raft's 3 x 3, so every size is
-// a square-ish raft with the start in its middle.
-void GrowRaft(eng::World& world, eng::Transform& raft, int pieces) {
-    const int start = Tarnwick::kRaftTilesPerSide / 2;
-    int placed = 0;
-    for (int ring = start + 1; placed < pieces; ++ring)
-        for (int x = -ring; x <= ring && placed < pieces; ++x)
-            for (int z = -ring; z <= ring && placed < pieces; ++z) {
-                if (std::abs(x) != ring && std::abs(z) != ring) continue;
-                Tarnwick::BuildFloorPiece(world, raft, x, z);
-                ++placed;
-            }
-}
 
 void PutInWater(Tarnwick::BoxItem& item) {
     const float a = eng::Random::Range(0.0f, 360.0f);
@@ -98,11 +89,15 @@ public:
 
 struct RaftScene {
     explicit RaftScene(int pieces) {
+        if (!config.Ok()) return;
+        Tarnwick::RegisterBuildingTemplates(config.config->itemsConf,
+                                            {Tarnwick::kBuildingLayer, Tarnwick::kFurnitureSurfaceLayer});
         Tarnwick::RegisterScenes(*config.config);
         world.LoadScene(Tarnwick::kGameSceneName);
-        eng::GameObject* raft = world.Find("Raft");
-        if (!raft) return;
-        GrowRaft(world, raft->GetTransform(), pieces);
+        auto* buildings = world.FindObjectOfType<Tarnwick::BuildingParent>();
+        const Tarnwick::Item* floor = config.config->itemsConf.FindItemByName("Floor");
+        if (!buildings || !floor || !floor->buildSet) return;
+        if (Tarnwick::GrowRaft(*buildings, *floor->buildSet, pieces) != pieces) return;
 
         eng::GameObject* helpers = world.CreateObject("BenchHelpers");
         returner = helpers->AddComponent<ItemReturner>();
