@@ -31,6 +31,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/building/building_parent.h"
 #include "game/building/building_templates.h"
+#include "game/content/animation_assets.h"
 #include "game/core/config/config_loader.h"
 #include "game/core/config/item.h"
 #include "game/ocean/box_item.h"
@@ -92,7 +93,8 @@ struct RaftScene {
         if (!config.Ok()) return;
         Tarnwick::RegisterBuildingTemplates(config.config->itemsConf,
                                             {Tarnwick::kBuildingLayer, Tarnwick::kFurnitureSurfaceLayer});
-        Tarnwick::RegisterScenes(*config.config);
+        if (!animations.Ok()) return;
+        Tarnwick::RegisterScenes(*config.config, nullptr, nullptr, animations.library.get());
         world.LoadScene(Tarnwick::kGameSceneName);
         auto* buildings = world.FindObjectOfType<Tarnwick::BuildingParent>();
         const Tarnwick::Item* floor = config.config->itemsConf.FindItemByName("Floor");
@@ -123,6 +125,7 @@ struct RaftScene {
     void Turn() { systems.input->FeedEvent(eng::InputEvent::MouseMove({0.0f, 0.0f}, {1.0f, 0.0f})); }
 
     Tarnwick::ConfigLoadResult config = Tarnwick::LoadGameConfig();
+    Tarnwick::AnimationLoadResult animations = Tarnwick::LoadGameAnimations();
     eng::World world;
     eng::EngineSystems systems = eng::InstallEngineSystems(world, nullptr);
     bool ready = false;
