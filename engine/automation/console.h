@@ -23,7 +23,7 @@ struct CommandResult {
 
 using CommandArgs = std::vector<std::string>;
 
-// Splits a command line on whitespace; double quotes group words ("Raw Fish").
+// Splits a command line on whitespace; double quotes group words ("two words").
 // Returns false (with `error`) on an unterminated quote.
 bool SplitCommandLine(std::string_view line, CommandArgs& out, std::string& error);
 

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/store/key_value_store.h"
 #include "tests/engine/store/store_test_support.h"
+#include "tests/support/kill_at_random.h"
 
 namespace {
 
@@ -48,26 +49,10 @@ TEST(KeyValueStoreCrash, KilledWriterLeavesEitherTheOldOrTheNewBatch) {
     int lastSeen = 0;
     for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            WriteBatchesForever(path, fds[1]);
-        }
-        close(fds[1]);
         int reported = 0;
         // Let it commit at least once, then kill it somewhere inside a later batch.
-        ASSERT_EQ(read(fds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported));
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(rng)));
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "writer stopped by itself with status " << WEXITSTATUS(status);
-        for (int gen; read(fds[0], &gen, sizeof gen) == static_cast<ssize_t>(sizeof gen);) reported = gen;
-        close(fds[0]);
+        testsupport::KillWriterAtRandom([&](int fd) { WriteBatchesForever(path, fd); }, 40000, rng, reported);
+        if (HasFatalFailure()) return;
 
         eng::ScopedLogCapture log;
         auto opened = KeyValueStore::Open(path);

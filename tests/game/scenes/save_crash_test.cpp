@@ -31,6 +31,7 @@
 #include "game/player/player_vitals.h"
 #include "game/scenes/game_scene.h"
 #include "tests/game/scenes/game_scene_fixture.h"
+#include "tests/support/kill_at_random.h"
 
 namespace Tarnwick {
 namespace {
@@ -135,25 +136,9 @@ TEST(SaveCrashTest, AKilledSaveLeavesTheLastSavedGameOrTheNewOneWhole) {
     int kills = 0, failures = 0, lastSeen = 0;
     const auto started = std::chrono::steady_clock::now();
     for (; kills < kKills; ++kills) {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            SaveForever(*gc, path, fds[1]);
-        }
-        close(fds[1]);
         int reported = 0;
-        ASSERT_EQ(read(fds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported));
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 100000)(rng)));
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself with status " << WEXITSTATUS(status);
-        for (int g; read(fds[0], &g, sizeof g) == static_cast<ssize_t>(sizeof g);) reported = g;
-        close(fds[0]);
+        testsupport::KillWriterAtRandom([&](int fd) { SaveForever(*gc, path, fd); }, 100000, rng, reported);
+        if (HasFatalFailure()) return;
 
         const std::string verdict = IntegrityCheck(path);
         auto opened = eng::KeyValueStore::Open(path);
