@@ -8,6 +8,7 @@
 #include "game/content/icon_painters.h"
 #include "game/content/procedural_textures.h"
 #include "game/content/raft_art.h"
+#include "game/content/sea_floor_art.h"
 #include "game/content/shark_art.h"
 #include "game/content/shark_model_art.h"
 #include "game/content/station_art.h"
@@ -66,6 +67,7 @@ void RegisterMeshes() {
         {"Fishnet", art::BuildFishnet},
         {"GardenBed", art::BuildGardenBed},
         {"Boat", art::BuildBoat},
+        {"SeaFloor", art::BuildSeaFloor},
     };
 
     for (const Mesh& mesh : meshes) eng::ProceduralArt::RegisterMesh(mesh.name, mesh.build);

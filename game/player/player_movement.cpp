@@ -1,5 +1,6 @@
 #include "game/player/player_movement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -258,12 +259,17 @@ void PlayerMovement::UpdateWaterMove(float dt, const glm::vec3& t, glm::vec3& v)
             PlaySeaSound();
         }
     }
-    // The swimmer floats with the head out and leaves the sea only on a ladder.
+    // The swimmer floats with the head out and leaves the sea only on a ladder,
+    // and goes no deeper than the sea floor, where a dive stops.
     eng::Transform& root = GetTransform();
     glm::vec3 p = root.Position();
     if (p.y > kSwimHeight) {
         p.y = kSwimHeight;
         root.SetPosition(p);
+    } else if (p.y < seaFloor) {
+        p.y = seaFloor;
+        root.SetPosition(p);
+        v.y = std::max(v.y, 0.0f);
     }
 }
 

@@ -5,6 +5,7 @@
 // Velocity, Walk, the end of Jump, FallImpact and the step cycle. It also
 // decides when the player is in the water and when the camera is under it.
 // Heights below are world heights of the root, whose pivot is at the feet.
+#include <limits>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -79,6 +80,10 @@ public:
     eng::Transform* camTr = nullptr;    // its pitch steers swimming up and down
     float posUnderwater = -1.9f;        // root height below which the camera is under water
     float timerSeaSound = 1.5f;         // seconds between two swimming sounds
+    // World height of the sea floor: a swimmer's feet go no lower. Nothing
+    // stands there to collide with, so a swimmer resting on it swims off
+    // freely; the scene sets it from the configuration.
+    float seaFloor = -std::numeric_limits<float>::infinity();
     PlayerMovementLinks links;
 
     // Written by the game controller; not read here.

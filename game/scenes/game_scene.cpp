@@ -17,6 +17,7 @@
 #include "game/ocean/ocean_builder.h"
 #include "game/ocean/ocean_layers.h"
 #include "game/ocean/shark_builder.h"
+#include "game/player/player_movement.h"
 #include "game/player/player_vitals.h"
 #include "game/player/raycast_manager.h"
 #include "game/scenes/controller_wiring.h"
@@ -72,6 +73,9 @@ void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices, eng::
             }
             AddPlayerAudio(world, *rig.player, eng::LayerBit(kDefaultLayer) | eng::LayerBit(kBuildingLayer));
             rig.root->AddComponent<PlayerVitals>();
+            // The floor a dive stops at, seen where the feet stop.
+            rig.movement->seaFloor = -config.playerConf.seaFloorDepth;
+            BuildSeaFloor(world, config.playerConf.seaFloorDepth, rig.worldCamera->GetTransform());
             // Bubbles in front of the face when the head goes under.
             eng::ParticleSettings bubbles = ParticlePresets::Bubbles();
             bubbles.looping = false;

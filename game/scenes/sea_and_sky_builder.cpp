@@ -3,9 +3,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/math/rotation.h"
+#include "engine/render/art/procedural_art.h"
 #include "engine/render/light.h"
 #include "engine/render/ocean_surface.h"
 #include "engine/render/render_system.h"
+#include "game/content/sea_floor_art.h"
+#include "game/ocean/sea_floor.h"
 #include "game/scenes/scene_layers.h"
 
 namespace Tarnwick {
@@ -58,6 +61,16 @@ SeaAndSky BuildSeaAndSky(eng::World& world) {
 
     if (eng::RenderSystem* render = eng::RenderSystem::Of(world)) SetLook(render->Settings());
     return out;
+}
+
+void BuildSeaFloor(eng::World& world, float depth, eng::Transform& viewer) {
+    eng::GameObject* go = world.CreateObject("SeaFloor");
+    go->GetTransform().SetPosition({0.0f, -depth, 0.0f});
+    eng::ProceduralArt::AddRenderer(*go, "SeaFloor");
+    SeaFloor* floor = go->AddComponent<SeaFloor>();
+    floor->viewer = &viewer;
+    floor->period = art::kSeaFloorPeriod;
+    floor->height = -depth;
 }
 
 }  // namespace Tarnwick

@@ -4,6 +4,7 @@
 namespace eng {
 class Light;
 class OceanSurface;
+class Transform;
 class World;
 }  // namespace eng
 
@@ -15,5 +16,9 @@ struct SeaAndSky {
 };
 
 SeaAndSky BuildSeaAndSky(eng::World& world);
+
+// Sand and rocks `depth` metres under the surface, kept under `viewer` (the
+// world camera) and hidden by the underwater haze until a diver nears them.
+void BuildSeaFloor(eng::World& world, float depth, eng::Transform& viewer);
 
 }  // namespace Tarnwick

@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         // ends when the rope runs out
         PlayLoop{"build_floors_and_wall"},
         PlayLoop{"teleported_under_water"},  // the water state follows the player, however he got there
+        PlayLoop{"dive_to_the_sea_floor"},   // a dive stops at the sand 30 m down and leaves it freely
         PlayLoop{"step_off_the_edge_near_a_ladder"},  // walking off an edge only ever falls
         PlayLoop{"drop_from_the_backpack"},           // a stack dragged out of the grid drops as a bag
         PlayLoop{"hook_straight_down"},               // the hook lands on the deck, never through it

@@ -1,5 +1,6 @@
 #pragma once
-// The player's vitals and the world camera's far clip ranges.
+// The player's vitals, the world camera's far clip ranges and how deep the
+// sea is.
 
 struct PlayerConfig {
     float maxHp = 0.0f;
@@ -11,6 +12,8 @@ struct PlayerConfig {
     float farPlaneWater = 0.0f;
     float farPlaneRaft = 0.0f;
     float resistance = 0.0f;  // fraction of damage ignored
+    // Metres from the surface down to the sand: the swimmer goes no deeper.
+    float seaFloorDepth = 30.0f;
 };
 
 // These assets are global; the game code also reaches them through its own namespace.

@@ -2,6 +2,11 @@
 
 namespace Tarnwick {
 
+namespace {
+constexpr float kLeastSeaFloorDepth = 3.0f;
+constexpr float kMostSeaFloorDepth = 500.0f;
+}  // namespace
+
 void ReadPlayerConfig(JsonObjectReader& root, PlayerConfig& out) {
     // The bars divide by the maxima, so they must be above 0.
     root.Read("maxHp", out.maxHp, NumberRule::Positive);
@@ -14,6 +19,11 @@ void ReadPlayerConfig(JsonObjectReader& root, PlayerConfig& out) {
     root.Read("farPlaneRaft", out.farPlaneRaft, NumberRule::Positive);
     // Outside [0, 1] damage would heal or be amplified.
     root.Read("resistance", out.resistance, NumberRule::Fraction);
+    // Optional, so older files keep working with the default. The floor must
+    // lie below a swimmer floating at the surface.
+    root.Read("seaFloorDepth", out.seaFloorDepth, NumberRule::Any, Presence::Optional);
+    if (out.seaFloorDepth < kLeastSeaFloorDepth || out.seaFloorDepth > kMostSeaFloorDepth)
+        root.Report("seaFloorDepth", "must be from 3 to 500 metres");
 }
 
 }  // namespace Tarnwick

@@ -20,12 +20,29 @@ TEST(ProceduralArt, EveryMeshIsFlatShadedAndSmallEnoughToDrawOften) {
         ASSERT_NE(mesh, nullptr) << n;
         EXPECT_EQ(mesh->Name(), n);
         EXPECT_GT(mesh->TriangleCount(), 4u) << n;
+        ExpectFlatShaded(*mesh, n.c_str());
+        if (name == "SeaFloor") continue;  // scenery drawn once, below
         // Low poly: a raft of a thousand pieces must stay cheap.
         EXPECT_LT(mesh->TriangleCount(), 4000u) << n;
-        ExpectFlatShaded(*mesh, n.c_str());
         glm::vec3 size = mesh->GetBounds().Size();
         EXPECT_LT(std::max({size.x, size.y, size.z}), 4.5f) << n << " is bigger than any piece should be";
     }
+}
+
+TEST(ProceduralArt, TheSeaFloorReachesPastTheUnderwaterViewAndStaysLow) {
+    auto floor = ProceduralArt::GetMesh("SeaFloor");
+    ASSERT_NE(floor, nullptr);
+    EXPECT_LT(floor->TriangleCount(), 12000u);
+    const Bounds& b = floor->GetBounds();
+    // Moved by whole periods under the swimmer, it still reaches 60 m (the
+    // camera's far plane in the water) from any point of the middle period.
+    EXPECT_GE(b.min.x, -80.5f);
+    EXPECT_LE(b.min.x, -79.5f);
+    EXPECT_GE(b.max.z, 79.5f);
+    EXPECT_NEAR(b.Center().x, 0.0f, 0.5f);
+    // Nothing reaches the swimmer's eyes, 1.75 m above the lowest feet.
+    EXPECT_LE(b.max.y, 0.75f);
+    EXPECT_GE(b.min.y, -2.5f);
 }
 
 TEST(ProceduralArt, RaftPiecesFitTheBuildingGrid) {

@@ -63,6 +63,31 @@ TEST_F(MovementTest, LookingStraightDownDivesAtFullSpeedAndLettingGoSlows) {
     EXPECT_NEAR(move->DesiredVelocityLocal().z, v.z * keep, 1e-4f);
 }
 
+TEST_F(MovementTest, ADiveStopsAtTheSeaFloorAndTheSwimmerLeavesItFreely) {
+    move->seaFloor = -8.0f;
+    Swim({10.0f, kSwim, 0.0f});
+    Look(90.0f);
+    Input({0.0f, 1.0f});
+    for (int i = 0; i < 400; ++i) {  // 8 s: 20 m of diving at full speed
+        Frame();
+        ASSERT_GE(Height(), -8.0f) << "frame " << i;
+    }
+    EXPECT_FLOAT_EQ(Height(), -8.0f);
+    // Held down there, it keeps no speed into the floor that would carry on.
+    EXPECT_GE(move->DesiredVelocityLocal().y, 0.0f);
+    EXPECT_TRUE(move->isWater);
+
+    // Put below it by other means, the next frame brings the feet up to it.
+    root->SetPosition({10.0f, -50.0f, 0.0f});
+    Frame();
+    EXPECT_FLOAT_EQ(Height(), -8.0f);
+
+    // Looking up swims away from the floor at once: nothing holds the swimmer.
+    Look(-90.0f);
+    Seconds(1.0);
+    EXPECT_GT(Height(), -7.0f);
+}
+
 TEST_F(MovementTest, SwimmingBackwardWhileLookingDownRises) {
     Swim({10.0f, -4.0f, 0.0f});
     Look(60.0f);

@@ -141,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenField{"ZeroMaxFood", "player.json", "/maxFood", 0, "maxFood", "must be above 0"},
         BrokenField{"ResistanceAboveOne", "player.json", "/resistance", 1.5, "resistance", "outside [0, 1]"},
         BrokenField{"NegativeFall", "player.json", "/foodFall", -0.1, "foodFall", "is negative"},
+        BrokenField{"SeaFloorAboveTheSwimmer", "player.json", "/seaFloorDepth", 1, "seaFloorDepth",
+                    "must be from 3 to 500 metres"},
         BrokenField{"TooFewStarterNames", "inventory.json", "/itemsStarter/2", std::nullopt, "itemsStarter",
                     "2 names, the starter pack needs 3"},
         BrokenField{"TooFewMissions", "missions.json", "/missions/4", std::nullopt, "missions",
