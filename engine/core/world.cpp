@@ -262,6 +262,9 @@ void World::Tick(double unscaledDeltaSeconds) {
     t.time += scaled;
     ++t.frameCount;
 
+    // Starts first: a component shown since the last frame has bound its
+    // handlers before the frame's input and UI events reach it.
+    RunPendingStarts();
     CallSystems([](EngineSystem& s) { s.OnFrameBegin(); });
     RunPendingStarts();
 

@@ -1,7 +1,8 @@
 #pragma once
 // The world owns every object of the loaded scenes and runs the frame:
 //   1. clocks advance (delta cut to maximumDeltaTime, then scaled)
-//   2. systems' OnFrameBegin; pending Start calls
+//   2. pending Start calls; systems' OnFrameBegin (input, UI events);
+//      pending Start calls
 //   3. fixed steps: for each due step, systems' OnBeforeFixedUpdate,
 //      components' FixedUpdate, systems' OnAfterFixedUpdate (capped catch-up)
 //   4. pending Start calls, then components' Update

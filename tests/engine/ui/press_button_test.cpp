@@ -47,6 +47,31 @@ TEST_F(PressButton, PrefersTheActiveButtonOfTwoWithTheSameName) {
     EXPECT_EQ(twinClicks, 1);
 }
 
+// Hears its button from Start on, as a screen that binds its buttons there.
+class ClickCounter : public Component {
+public:
+    Button* button = nullptr;
+    int clicks = 0;
+    void Start() override {
+        button->OnClick().AddListener([this] { ++clicks; });
+    }
+};
+
+TEST_F(PressButton, APanelShownBetweenFramesHearsAPressOnTheNextFrame) {
+    Canvas& panel = MakeCanvas("Panel");
+    panel.GetGameObject().SetActive(false);
+    Button& ok = MakeButton(panel, "btnOk", {1300.0f, 300.0f});
+    ClickCounter* counter = panel.GetGameObject().AddComponent<ClickCounter>();
+    counter->button = &ok;
+    world.Tick(1.0 / 60.0);
+
+    // Shown, then pressed before its Start has run: the press waits for the
+    // frame, and the frame starts the panel before the press is handled.
+    panel.GetGameObject().SetActive(true);
+    EXPECT_EQ(Press("btnOk"), "");
+    EXPECT_EQ(counter->clicks, 1);
+}
+
 struct Refusal {
     const char* what;
     std::function<void(PressButton&)> setUp;
