@@ -33,7 +33,8 @@ namespace style = panel_style;
 constexpr int kClickSound = 1;  // in the UI sounds
 constexpr float kPanelAway = -1100.0f;
 
-// Four floor pieces on their barrels, with a crate and a barrel aboard.
+// Four plank floors on their barrels, with a crate aboard. Planks only: the
+// log foundation beside them read as a second raft stacked on the first.
 eng::Transform& BuildMenuRaft(eng::World& world) {
     eng::GameObject* raft = world.CreateObject("RaftMenu");
     raft->GetTransform().SetPosition({0.0f, kRaftHeight, 0.0f});
@@ -42,7 +43,7 @@ eng::Transform& BuildMenuRaft(eng::World& world) {
             eng::GameObject* piece = world.CreateObject("MenuFloor", &raft->GetTransform());
             piece->GetTransform().SetLocalPosition({(static_cast<float>(x) - 0.5f) * kRaftTileSize, 0.0f,
                                                     (static_cast<float>(z) - 0.5f) * kRaftTileSize});
-            eng::ProceduralArt::AddRenderer(*piece, x == 0 && z == 0 ? "Foundation" : "FloorPlank");
+            eng::ProceduralArt::AddRenderer(*piece, "FloorPlank");
             for (float side : {-0.55f, 0.55f}) {
                 eng::GameObject* barrel = world.CreateObject("MenuFloat", &piece->GetTransform());
                 barrel->GetTransform().SetLocalPosition({side, -0.46f, 0.0f});
@@ -65,9 +66,11 @@ eng::Transform& BuildMenuRaft(eng::World& world) {
 DollyZoom& BuildMenuCamera(eng::World& world, eng::Transform& raft) {
     eng::GameObject* go = world.CreateObject("MenuCamera");
     go->SetTag("MainCamera");
-    go->GetTransform().SetPosition({-2.6f, 2.1f, -6.4f});
-    // Aimed left of the raft, so the raft rocks on the right and the buttons have open sea.
-    const vec3 aim = raft.Position() + vec3(-1.3f, 0.2f, 0.6f);
+    // Far enough back that the whole raft stays in view on a 16:9 screen as
+    // on a 20:9 one. Aimed left of the raft, so the raft rocks on the right
+    // and the buttons have open sea.
+    go->GetTransform().SetPosition(raft.Position() + vec3(-3.55f, 2.47f, -8.7f));
+    const vec3 aim = raft.Position() + vec3(-1.65f, 0.27f, 0.82f);
     go->GetTransform().SetRotation(eng::LookRotation(aim - go->GetTransform().Position()));
     eng::Camera* camera = go->AddComponent<eng::Camera>();
     camera->SetFieldOfView(38.0f);
