@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -40,6 +41,18 @@ TEST(PlayerScriptTest, SwimDiveAndClimbBackAboard) {
     fs::remove_all(dir);
 }
 
+// A script nobody can find in the docs is a loop nobody knows is played.
+TEST(PlayScriptsTest, EveryShippedScriptIsListedInTheAutomationDoc) {
+    const fs::path scripts = fs::path(TARNWICK_TEST_DATA) / "scripts";
+    std::ifstream in(fs::path(TARNWICK_TEST_DATA) / "../../docs/automation.md");
+    ASSERT_TRUE(in);
+    const std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const fs::directory_entry& e : fs::directory_iterator(scripts))
+        if (e.path().extension() == ".script")
+            EXPECT_NE(doc.find("`" + e.path().stem().string() + "`"), std::string::npos)
+                << e.path().filename() << " is not in docs/automation.md";
+}
+
 // Each script checks its own steps on the state dump and fails with its line.
 struct PlayLoop {
     const char* script;
@@ -64,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // the stick walks, the look pad turns, named buttons open and close the backpack
         PlayLoop{"touch_stick_and_buttons"},
+        PlayLoop{"press_on_the_first_frame"},  // a tap the moment the HUD appears is heard
         PlayLoop{"hook_a_barrel"},  // the hook reels in a barrel: items in the cells, item messages
         PlayLoop{
             "collect_by_hand"},  // a floating plank taken by hand, a falling bag taken with the take button
