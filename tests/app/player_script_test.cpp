@@ -47,10 +47,11 @@ TEST(PlayScriptsTest, EveryShippedScriptIsListedInTheAutomationDoc) {
     std::ifstream in(fs::path(TARNWICK_TEST_DATA) / "../../docs/automation.md");
     ASSERT_TRUE(in);
     const std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (const fs::directory_entry& e : fs::directory_iterator(scripts))
-        if (e.path().extension() == ".script")
-            EXPECT_NE(doc.find("`" + e.path().stem().string() + "`"), std::string::npos)
-                << e.path().filename() << " is not in docs/automation.md";
+    for (const fs::directory_entry& e : fs::directory_iterator(scripts)) {
+        if (e.path().extension() != ".script") continue;
+        EXPECT_NE(doc.find("`" + e.path().stem().string() + "`"), std::string::npos)
+            << e.path().filename() << " is not in docs/automation.md";
+    }
 }
 
 // Each script checks its own steps on the state dump and fails with its line.
