@@ -39,6 +39,7 @@
 #include "game/ui/item_icons.h"
 #include "game/ui/missions_state_dump.h"
 #include "game/ui/msg_state_dump.h"
+#include "game/settings_commands.h"
 #include "game/ui/screen_settings.h"
 #include "game/ui/screens_state_dump.h"
 
@@ -148,6 +149,8 @@ eng::GameModule CreateGameModule() {
         RegisterSessionCommands(context.console);
         RegisterEquipmentCommands(context.console);
         RegisterSharkCommands(context.console);
+        RegisterSettingsCommands(context.console);
+        RegisterSettingsState(context.stateDump);
         return true;
     };
     module.shutdown = [] {};

@@ -38,12 +38,49 @@ void InputSystem::WriteVirtualControl(const ControlPath& control, glm::vec2 valu
     m_Queue.push_back(InputEvent::VirtualWrite(control, value));
 }
 
+namespace {
+
+constexpr float kSchemeStickDeadzone = 0.3f;
+
+// The scheme an event says the player is using; false when it says nothing
+// (virtual writes come from on-screen controls, pads come and go by themselves).
+bool SchemeOf(const InputEvent& e, InputScheme& out) {
+    switch (e.type) {
+        case InputEventType::FingerDown:
+        case InputEventType::FingerMove: out = InputScheme::Touch; return true;
+        case InputEventType::KeyDown:
+        case InputEventType::MouseButtonDown:
+        case InputEventType::MouseWheel: out = InputScheme::KeyboardMouse; return true;
+        case InputEventType::MouseMove:
+            out = InputScheme::KeyboardMouse;
+            return e.delta.x != 0.0f || e.delta.y != 0.0f;
+        case InputEventType::GamepadButtonDown: out = InputScheme::Gamepad; return true;
+        case InputEventType::GamepadAxisMotion:
+            out = InputScheme::Gamepad;
+            return e.value > kSchemeStickDeadzone || e.value < -kSchemeStickDeadzone;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+const char* InputSchemeName(InputScheme scheme) {
+    switch (scheme) {
+        case InputScheme::Touch: return "touch";
+        case InputScheme::KeyboardMouse: return "keyboardMouse";
+        case InputScheme::Gamepad: return "gamepad";
+    }
+    return "touch";
+}
+
 void InputSystem::OnFrameBegin() {
     ++m_UpdateCount;
     m_Devices.BeginFrame();
     // Listeners may feed events while these are handled; those wait for the next frame.
     m_Processing.swap(m_Queue);
     for (const InputEvent& event : m_Processing) {
+        InputScheme scheme;
+        if (SchemeOf(event, scheme)) m_Scheme = scheme;
         const uint32_t changed = m_Devices.Apply(event);
         if (changed) EvaluateActions(changed);
     }

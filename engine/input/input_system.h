@@ -20,6 +20,10 @@ namespace eng {
 
 class InputAction;
 
+// What the player last played with: the on-screen controls show only for Touch.
+enum class InputScheme : uint8_t { Touch, KeyboardMouse, Gamepad };
+const char* InputSchemeName(InputScheme scheme);
+
 struct InputSettings {
     float pressPoint = 0.5f;  // actuation at which a button counts as pressed
 };
@@ -60,6 +64,11 @@ public:
     bool CursorLocked() const { return m_CursorLocked; }
     void SetCursorLocked(bool locked) { m_CursorLocked = locked; }
 
+    // Follows the last finger, key, mouse move or click, or pad press or stick
+    // push (past a small dead zone, so a resting stick's drift does not count).
+    InputScheme Scheme() const { return m_Scheme; }
+    void SetScheme(InputScheme scheme) { m_Scheme = scheme; }
+
     // Counts frames begun; actions compare it for "this frame".
     uint64_t UpdateCount() const { return m_UpdateCount; }
     size_t EnabledActionCount() const;
@@ -80,6 +89,7 @@ private:
     bool m_ActionsHaveHoles = false;
     uint64_t m_UpdateCount = 0;
     bool m_CursorLocked = false;
+    InputScheme m_Scheme = InputScheme::Touch;
     std::function<void(const InputEvent&)> m_Observer;
 };
 

@@ -81,6 +81,8 @@ int RunApplication(int argc, char** argv, const GameModule& game) {
         }
     }
 
+    if (options.dpi > 0) Screen::SetDpi(static_cast<float>(options.dpi));
+
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     if (options.seedGiven) Random::Seed(options.seed);

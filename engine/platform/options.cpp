@@ -86,6 +86,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--size must look like 1280x720 (at least 160x120), not \"" + v + "\"";
                 return std::nullopt;
             }
+        } else if (name == "--dpi") {
+            if (!takeValue(v)) return std::nullopt;
+            if (!ParseNumber(v, o.dpi) || o.dpi < 50 || o.dpi > 1000) {
+                error = "--dpi must be a whole number from 50 to 1000, not \"" + v + "\"";
+                return std::nullopt;
+            }
         } else if (name == "--data-dir") {
             if (!takeValue(o.dataDir)) return std::nullopt;
         } else if (name == "--scene") {
@@ -130,6 +136,8 @@ Options:
   --screenshot FILE    save a PNG of the last frame to FILE at exit (needs a
                        window, so not with --headless)
   --size WxH           window size, default 1280x720
+  --dpi N              the screen's pixels per inch (a phone is about 400);
+                       the on-screen controls keep their size in inches
   --fullscreen         start in fullscreen (F11 toggles)
   --gles               draw with OpenGL ES 3.0 (the phones' renderer path)
                        instead of OpenGL 3.3

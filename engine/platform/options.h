@@ -23,6 +23,7 @@ struct Options {
     bool gles = false;  // draw on an OpenGL ES 3.0 context, as phones do
     int width = 1280;
     int height = 720;
+    int dpi = 0;  // the screen's pixels per inch when given; 0: what the display reports
 };
 
 // Parses argv; on a bad command line returns nullopt and sets `error` to a

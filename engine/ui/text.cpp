@@ -77,12 +77,43 @@ const std::vector<ColorSpan>& Text::ColorSpans() const {
     return m_Spans;
 }
 
+namespace {
+float g_SizeScale = 1.0f;
+uint32_t g_ScaleGeneration = 0;
+}  // namespace
+
+void Text::SetSizeScale(float scale) {
+    scale = std::clamp(scale, 0.5f, 2.0f);
+    if (scale == g_SizeScale) return;
+    g_SizeScale = scale;
+    ++g_ScaleGeneration;
+}
+
+float Text::SizeScale() {
+    return g_SizeScale;
+}
+
+float Text::ShownFontSize() const {
+    LayoutIn(Rect().LocalRect());
+    return m_ShownSize;
+}
+
 const TextLayout& Text::LayoutIn(const UIRect& rect) const {
     Parse();
-    if (!m_LayoutValid || !(rect == m_LayoutRect)) {
-        m_Layout.Build(GetFont(), m_Plain, m_Spans, m_Settings, rect);
+    if (!m_LayoutValid || !(rect == m_LayoutRect) || m_LayoutScaleGeneration != g_ScaleGeneration) {
+        TextSettings shown = m_Settings;
+        shown.fontSize = m_Settings.fontSize * g_SizeScale;
+        m_Layout.Build(GetFont(), m_Plain, m_Spans, shown, rect);
+        const float width = rect.max.x - rect.min.x;
+        if (!shown.wrap && g_SizeScale > 1.0f && width > 0.0f && m_Layout.Size().x > width) {
+            // Grown past its box: as large as still fits, never below the label's own size.
+            shown.fontSize = std::max(m_Settings.fontSize, shown.fontSize * width / m_Layout.Size().x);
+            m_Layout.Build(GetFont(), m_Plain, m_Spans, shown, rect);
+        }
+        m_ShownSize = shown.fontSize;
         m_LayoutRect = rect;
         m_LayoutValid = true;
+        m_LayoutScaleGeneration = g_ScaleGeneration;
     }
     return m_Layout;
 }
@@ -95,6 +126,7 @@ glm::vec2 Text::PreferredSize() const {
     Parse();
     TextSettings unwrapped = m_Settings;
     unwrapped.wrap = false;
+    unwrapped.fontSize *= g_SizeScale;
     TextLayout layout;
     layout.Build(GetFont(), m_Plain, m_Spans, unwrapped, UIRect{});
     return layout.Size();
@@ -105,10 +137,11 @@ void Text::Fill(UIMeshWriter& out, const RectFrame& frame) {
     if (!font.HasOutlines() || m_Settings.fontSize <= 0.0f) return;
     const TextLayout& layout = LayoutIn(frame.LocalRect());
     if (layout.Glyphs().empty()) return;
+    const float shownSize = m_ShownSize;
     // Glyphs are rasterised at the size they cover on screen (transform scale aside).
     GlyphAtlas& atlas = GlyphAtlas::Shared();
-    const int emPixels = std::max(1, static_cast<int>(std::lround(m_Settings.fontSize * out.PixelScale())));
-    const float unitsPerPixel = m_Settings.fontSize / static_cast<float>(emPixels);
+    const int emPixels = std::max(1, static_cast<int>(std::lround(shownSize * out.PixelScale())));
+    const float unitsPerPixel = shownSize / static_cast<float>(emPixels);
     const glm::vec4 base = Color();
     for (const LaidGlyph& g : layout.Glyphs()) {
         const GlyphSlot& slot = atlas.Get(font, g.glyph, emPixels);

@@ -39,6 +39,14 @@ public:
     void SetFont(const Font* font);
     const Font& GetFont() const { return m_Font ? *m_Font : Font::Default(); }
 
+    // The players' text size: every label draws at its size times this
+    // (clamped to 0.5..2). A label that does not wrap grows only as far as its
+    // rectangle's width allows, never below its own size.
+    static void SetSizeScale(float scale);
+    static float SizeScale();
+    // The em size it draws at now.
+    float ShownFontSize() const;
+
     // The size the text needs on one line per "\n" (no wrapping).
     glm::vec2 PreferredSize() const;
     // The layout in the current rectangle.
@@ -62,6 +70,8 @@ private:
     mutable TextLayout m_Layout;
     mutable UIRect m_LayoutRect;
     mutable bool m_LayoutValid = false;
+    mutable uint32_t m_LayoutScaleGeneration = 0;
+    mutable float m_ShownSize = 0.0f;
 };
 
 }  // namespace eng

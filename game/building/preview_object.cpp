@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/material.h"
+#include "game/core/common/accessibility.h"
 
 namespace Tarnwick {
 
@@ -29,6 +30,11 @@ constexpr glm::vec4 kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 // The body takes a hint of the rim's colour: on a bright sea a red rim alone reads weakly.
 constexpr glm::vec4 kRedBody{1.0f, 0.55f, 0.5f, 0.5f};
 constexpr glm::vec4 kGreenBody{0.85f, 1.0f, 0.85f, 0.45f};
+// For red/green colour blindness: orange refused, blue allowed (they differ in brightness too).
+constexpr glm::vec4 kBlockedSafe{1.0f, 0.55f, 0.0f, 1.0f};
+constexpr glm::vec4 kAllowedSafe{0.0f, 0.45f, 1.0f, 1.0f};
+constexpr glm::vec4 kBlockedSafeBody{1.0f, 0.75f, 0.45f, 0.5f};
+constexpr glm::vec4 kAllowedSafeBody{0.7f, 0.85f, 1.0f, 0.45f};
 
 }  // namespace
 
@@ -49,11 +55,15 @@ void PreviewObject::Init() {
 void PreviewObject::SetColor(bool isBlock) {
     if (!isInit) return;
     m_Red = isBlock;
+    const bool safe = Accessibility::ColourBlind();
+    const glm::vec4 rim = isBlock ? (safe ? kBlockedSafe : kRed) : (safe ? kAllowedSafe : kGreen);
+    const glm::vec4 body =
+        isBlock ? (safe ? kBlockedSafeBody : kRedBody) : (safe ? kAllowedSafeBody : kGreenBody);
     for (const eng::Ref<eng::MeshRenderer>& r : rend)
         if (eng::MeshRenderer* renderer = r.Get())
             for (const auto& material : renderer->Materials()) {
-                material->SetColor(RimColorId(), isBlock ? kRed : kGreen);
-                material->SetColor(ColorId(), isBlock ? kRedBody : kGreenBody);
+                material->SetColor(RimColorId(), rim);
+                material->SetColor(ColorId(), body);
             }
 }
 

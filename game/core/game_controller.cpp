@@ -11,6 +11,7 @@
 #include "engine/store/prefs.h"
 #include "game/ads/ads_control.h"
 #include "game/building/player_builder.h"
+#include "game/core/common/accessibility.h"
 #include "game/core/common/particle_controller.h"
 #include "game/core/save_controller.h"
 #include "game/equipment/equipment_controller.h"
@@ -359,6 +360,10 @@ void GameController::AddMsg(int32_t count, const Item& _item) {
 
 void GameController::AddInfoMsg(const std::string& txt, const std::string& nameIcon) {
     if (msgController) msgController->AddMessageInfo(txt, FindIconByName(nameIcon));
+}
+
+void GameController::Subtitle(const std::string& txt) {
+    if (Accessibility::Subtitles()) AddInfoMsg(txt, kNoticeIcon);
 }
 
 void GameController::RemoveMsg() {

@@ -157,6 +157,8 @@ public:
     void OpenChest(eng::GameObject* _crate);
 
     void AddInfoMsg(const std::string& txt, const std::string& nameIcon);
+    // An info message standing in for an important sound, unless subtitles are off.
+    void Subtitle(const std::string& txt);
     eng::SpriteRef FindIconByName(const std::string& name) const;
 
     void TakeChestSupply();

@@ -34,6 +34,8 @@ void SharkController::Update() {
         timerHunt = 0.0f;
         isSetHunt = false;
         sharkObj->SetState(SharkState::HUNT);
+        // Its approach is heard before it is seen; players without sound read it.
+        if (sharkObj->links.subtitle) sharkObj->links.subtitle(kHuntSubtitle);
     }
 }
 

@@ -13,6 +13,7 @@ struct SharkLinks {
     Vornholt::Delegate<void(float fraction)> setTargetValue;                  // GameController.SetTargetValue
     Vornholt::Delegate<void(bool show, const std::string& name)> updTargetStat;  // GameController.UpdTargetStat
     Vornholt::Delegate<void(int clip, float volume)> playSoundOther;          // SoundManager.PlaySoundOther
+    Vornholt::Delegate<void(const std::string& text)> subtitle;               // GameController.Subtitle
 };
 
 }  // namespace Tarnwick

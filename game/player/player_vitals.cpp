@@ -97,7 +97,13 @@ void PlayerVitals::AddVitals(float _hp, float _food) {
 }
 
 void PlayerVitals::UpdVitals(float dt) {
+    const float foodBefore = food;
     SetFood(food - foodFallRate * dt);
+    if (links.subtitle) {
+        const float hungry = kHungryShare * maxFood;
+        if (foodBefore > hungry && food <= hungry) links.subtitle(kHungrySubtitle);
+        if (foodBefore > 0.0f && food <= 0.0f) links.subtitle(kStarvingSubtitle);
+    }
 
     if (IsWater()) {
         SetOxygenPlayer(oxygenPlayer - oxyFallRate * dt);

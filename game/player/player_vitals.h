@@ -23,6 +23,10 @@ public:
     static constexpr int kMaxAnnouncedLevel = 999;
     static inline const std::string kLevelUpText = "LVL UP!";
     static inline const std::string kLevelUpIcon = "LvlUp";
+    // Said as a subtitle when food falls to this share of the most, and when it runs out.
+    static constexpr float kHungryShare = 0.2f;
+    static inline const std::string kHungrySubtitle = "[Stomach growls] You are hungry";
+    static inline const std::string kStarvingSubtitle = "[Stomach growls] Starving: health is falling";
 
     float health = 0.0f;
     float maxHealth = 0.0f;

@@ -12,6 +12,7 @@ namespace Tarnwick {
 struct PlayerVitalsLinks {
     Vornholt::Delegate<void()> deadPlayer;
     Vornholt::Delegate<void(const std::string&, const std::string&)> addInfoMsg;
+    Vornholt::Delegate<void(const std::string&)> subtitle;  // GameController.Subtitle
 
     Vornholt::Delegate<void(float)> setFillHp;            // GUIController.SetFillHp
     Vornholt::Delegate<void(float)> setFillFood;          // GUIController.SetFillFood

@@ -10,6 +10,7 @@ namespace Tarnwick {
 void LinkToController(PlayerVitals& vitals, GameController& game) {
     vitals.links.deadPlayer = {&game, &GameController::DeadPlayer};
     vitals.links.addInfoMsg = {&game, &GameController::AddInfoMsg};
+    vitals.links.subtitle = {&game, &GameController::Subtitle};
     vitals.links.isUnderwater = {&game, &GameController::Underwater};
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "game/ads/ads_control.h"
 #include "game/ads/ads_show.h"
@@ -34,6 +35,7 @@
 #include "game/player/raycast_manager.h"
 #include "game/player/touch_stick.h"
 #include "game/scenes/controller_links.h"
+#include "game/ui/accessible_hud.h"
 #include "game/ui/crosshair_player.h"
 #include "game/ui/fade_ui.h"
 #include "game/ui/gui_controller.h"
@@ -45,6 +47,8 @@
 #include "game/ui/screen_gameplay.h"
 #include "game/ui/screen_missions.h"
 #include "game/ui/screen_settings.h"
+#include "game/ui/screen_touch_layout.h"
+#include "game/ui/touch_layout_view.h"
 #include "game/ui/touch_controls_setting.h"
 
 namespace Tarnwick {
@@ -86,6 +90,18 @@ void HideScreen() {
     if (ScreensController* screens = ScreensController::Instance()) screens->HideScreen<T>();
 }
 
+// The settings screen gives way to the layout editor and comes back after it; the game stays paused.
+void OpenLayoutEditor() {
+    HideScreen<ScreenSettings>();
+    eng::Time::SetTimeScale(0.0f);
+    ShowScreen<ScreenTouchLayout>();
+}
+
+void CloseLayoutEditor() {
+    HideScreen<ScreenTouchLayout>();
+    ShowScreen<ScreenSettings>();
+}
+
 // The advertising object of the run; a new one has not registered yet while the scene is built.
 AdsShow* Ads(eng::World& world) {
     if (AdsShow* alive = AdsShow::Existing()) return alive;
@@ -110,6 +126,7 @@ void WireEndScreens(eng::World& world, GameController& gc) {
         settings->links.showTouchControls = &ShowTouchControls;
         settings->links.goToMenu = {loader, &Loader::GoToMenu};
         settings->links.close = &HideScreen<ScreenSettings>;
+        settings->links.editLayout = &OpenLayoutEditor;
         settings->touchControlsShown = &TouchControlsWanted;
     }
     if (GUIController* gui = Find<GUIController>(world))
@@ -172,6 +189,9 @@ bool WireGameController(eng::World& world) {
     CrosshairPlayer* crosshair = parts.Require<CrosshairPlayer>("CrosshairPlayer");
     AppPause* app = parts.Require<AppPause>("AppPause");
     ScreenPause* pause = parts.Require<ScreenPause>("ScreenPause");
+    AccessibleHud* accessible = parts.Require<AccessibleHud>("AccessibleHud");
+    ScreenTouchLayout* layoutEditor = parts.Require<ScreenTouchLayout>("ScreenTouchLayout");
+    TouchLayoutView* layoutView = parts.Require<TouchLayoutView>("TouchLayoutView");
     if (!parts.Missing().empty()) {
         // The controller never starts, so nothing runs half wired.
         eng::Log::Error("Game scene: the wiring step found no " + parts.Missing() +
@@ -243,12 +263,16 @@ bool WireGameController(eng::World& world) {
     app->saveController = gc->saveController;
     app->showPauseScreen = &ShowScreen<ScreenPause>;
     pause->close = &HideScreen<ScreenPause>;
+    accessible->builder = gc->building;
+    layoutEditor->view = layoutView;
+    layoutEditor->done = &CloseLayoutEditor;
     WireEndScreens(world, *gc);
     if (SharkAI* shark = gc->sharkController ? gc->sharkController->sharkObj : nullptr) {
         shark->links.onDamage = {gc, &GameController::OnDamage};
         shark->links.setTargetValue = {gc, &GameController::SetTargetValue};
         shark->links.updTargetStat = {gc, &GameController::UpdTargetStat};
         shark->links.playSoundOther = {sound, &SoundManager::PlaySoundOther};
+        shark->links.subtitle = {gc, &GameController::Subtitle};
     }
     if (EquipmentController* hands = gc->wpnController) LinkHands(*hands, *gc, gc->gui);
     if (Vornholt::PlayerAudio* steps = Find<Vornholt::PlayerAudio>(world))

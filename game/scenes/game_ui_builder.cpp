@@ -12,6 +12,7 @@
 #include "game/inventory/screen_inventory.h"
 #include "game/ui/end_screens_builder.h"
 #include "game/ui/screen_pause.h"
+#include "game/ui/screen_touch_layout.h"
 #include "game/ui/hud_builder.h"
 #include "game/ui/missions_view_builder.h"
 #include "game/ui/screen_missions.h"
@@ -24,6 +25,8 @@
 #include "game/ui/screen_settings.h"
 #include "game/ui/touch_controls_builder.h"
 #include "game/ui/touch_controls_setting.h"
+#include "game/ui/touch_layout_builder.h"
+#include "game/core/common/accessibility.h"
 
 namespace Tarnwick {
 
@@ -55,9 +58,11 @@ void BuildGameUi(eng::World& world) {
     ScreensController* screens = root->AddComponent<ScreensController>();
     eng::Transform& uiRoot = root->GetTransform();
 
+    Accessibility::Load();
     HudRefs hud = BuildHud(world, &uiRoot);
     if (hud.touchControls) {
-        BuildTouchControls(world, *hud.touchControls);
+        const TouchControls touch = BuildTouchControls(world, *hud.touchControls);
+        BuildTouchLayoutView(hud, touch, *root->GetComponent<eng::Canvas>());
         // Desktop players may hide the stick and look pad (console: touchcontrols off).
         hud.touchControls->GetGameObject().SetActive(TouchControlsWanted());
     }
@@ -76,7 +81,8 @@ void BuildGameUi(eng::World& world) {
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.death)),
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.settings)),
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.popup)),
-                               eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.pause))};
+                               eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.pause)),
+                               eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.touchLayout))};
     craft.inventory = world.CreateObject("InventoryController")->AddComponent<InventoryController>();
     BuildMessages(world, uiRoot);
 }

@@ -1,5 +1,7 @@
 #include "game/scenes/menu_scene.h"
 
+#include "game/core/common/accessibility.h"
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -124,6 +126,7 @@ void RegisterMenuScene() {
     eng::SceneRegistry::Register(kMenuSceneName, [](eng::SceneSteps& steps) {
         steps.Add("sea", [](eng::World& world) { BuildSeaAndSky(world); });
         steps.Add("menu", [](eng::World& world) {
+            Accessibility::Load();
             eng::Transform& raft = BuildMenuRaft(world);
             BuildMenuUi(world, BuildMenuCamera(world, raft));
         });

@@ -18,6 +18,7 @@ struct SettingsLinks {
     Vornholt::Delegate<void(bool)> showTouchControls;
     Vornholt::Delegate<void()> goToMenu;
     Vornholt::Delegate<void()> close;  // hides the settings screen through the screen framework
+    Vornholt::Delegate<void()> editLayout;  // the settings screen gives way to the layout editor
 };
 
 }  // namespace Tarnwick

@@ -8,6 +8,7 @@
 #include "game/ui/screen_pause.h"
 #include "game/ui/screen_popup.h"
 #include "game/ui/screen_settings.h"
+#include "game/ui/screen_touch_layout.h"
 
 namespace Tarnwick {
 
@@ -73,27 +74,35 @@ ScreenSettings& BuildSettingsScreen(PanelMaker& make, eng::Transform& uiRoot) {
                                         vec2(120.0f), style::kButtonQuiet);
 
     make.Label(
-        make.Rect(p, "txtSensitivity", kTop, vec2(0.0f, 0.5f), vec2(-500.0f, -200.0f), vec2(420.0f, 80.0f)),
+        make.Rect(p, "txtSensitivity", kTop, vec2(0.0f, 0.5f), vec2(-500.0f, -170.0f), vec2(420.0f, 80.0f)),
         "Look sensitivity", 40.0f, eng::TextAnchor::MiddleLeft);
-    screen->sliderSens = &make.Slider(p, "sliderSens", kTop, vec2(200.0f, -200.0f), 560.0f, 0.0f, 1.0f);
+    screen->sliderSens = &make.Slider(p, "sliderSens", kTop, vec2(200.0f, -170.0f), 560.0f, 0.0f, 1.0f);
 
-    const vec2 size{760.0f, style::kButtonHeight};
-    eng::Text* touchCaption = nullptr;
-    screen->btnTouchControls =
-        &make.TextButton(p, "btnTouchControls", "Touch controls: On", kTop, vec2(0.0f, -340.0f), size,
-                         style::kButtonQuiet, &touchCaption);
-    screen->txtTouchControls = touchCaption;
-    const vec2 half{370.0f, style::kButtonHeight};
+    // Two switches a row: the left and the right half of the panel.
+    const vec2 half{520.0f, style::kButtonHeight};
+    constexpr float kLeft = -275.0f, kRight = 275.0f;
+    auto Switch = [&](const char* name, const char* caption, float x, float y, eng::Text** label) {
+        return &make.TextButton(p, name, caption, kTop, vec2(x, y), half, style::kButtonQuiet, label);
+    };
+    eng::Text* caption = nullptr;
+    screen->btnTouchControls = Switch("btnTouchControls", "Touch controls: On", kLeft, -290.0f, &caption);
+    screen->txtTouchControls = caption;
+    screen->btnTouchLayout = &make.TextButton(p, "btnTouchLayout", "Touch layout", kTop, vec2(kRight, -290.0f),
+                                              half, style::kButton);
+    screen->btnTextSize = Switch("btnTextSize", "Text size: 100%", kLeft, -420.0f, &caption);
+    screen->txtTextSize = caption;
+    screen->btnColourBlind = Switch("btnColourBlind", "Colour-blind: Off", kRight, -420.0f, &caption);
+    screen->txtColourBlind = caption;
+    screen->btnSubtitles = Switch("btnSubtitles", "Subtitles: On", kLeft, -550.0f, &caption);
+    screen->txtSubtitles = caption;
+    screen->btnMenu = &make.TextButton(p, "btnMenuSettings", "Main Menu", kTop, vec2(kRight, -550.0f), half);
     screen->btnSave =
-        &make.TextButton(p, "btnSave", "Save Game", kTop, vec2(-195.0f, -490.0f), half, style::kButtonGood);
-    eng::Text* autosaveCaption = nullptr;
-    screen->btnAutosave = &make.TextButton(p, "btnAutosave", "Autosave: On", kTop, vec2(195.0f, -490.0f), half,
-                                           style::kButtonQuiet, &autosaveCaption);
-    screen->txtAutosave = autosaveCaption;
+        &make.TextButton(p, "btnSave", "Save Game", kTop, vec2(kLeft, -680.0f), half, style::kButtonGood);
+    screen->btnAutosave = Switch("btnAutosave", "Autosave: On", kRight, -680.0f, &caption);
+    screen->txtAutosave = caption;
     screen->txtSaveStatus =
-        &make.Label(make.Rect(p, "txtSaveStatus", kTop, kTop, vec2(0.0f, -580.0f), vec2(900.0f, 60.0f)), "",
+        &make.Label(make.Rect(p, "txtSaveStatus", kTop, kTop, vec2(0.0f, -770.0f), vec2(900.0f, 60.0f)), "",
                     36.0f, eng::TextAnchor::MiddleCenter, style::kTitle);
-    screen->btnMenu = &make.TextButton(p, "btnMenuSettings", "Main Menu", kTop, vec2(0.0f, -730.0f), size);
     return *screen;
 }
 
@@ -109,6 +118,39 @@ ScreenPause& BuildPauseScreen(PanelMaker& make, eng::Transform& uiRoot) {
     return *screen;
 }
 
+// Over the HUD without hiding it: the player sees the controls being placed.
+ScreenTouchLayout& BuildTouchLayoutScreen(PanelMaker& make, eng::Transform& uiRoot) {
+    eng::RectTransform& root = make.Stretched(uiRoot, "ScreenTouchLayout");
+    make.Plate(root, glm::vec4(0.0f, 0.0f, 0.0f, 0.15f), true);  // takes every touch for the editor
+    ScreenTouchLayout* screen = root.GetGameObject().AddComponent<ScreenTouchLayout>();
+    screen->guiLayer = ScreenLayer::Popup;
+    for (int i = 0; i < TouchLayout::kCount; ++i) {
+        eng::RectTransform& frame =
+            make.Rect(root.GetTransform(), std::string("frame_") + TouchLayout::kNames[static_cast<size_t>(i)],
+                      kCenter, kCenter, vec2(0.0f), vec2(100.0f));
+        make.Plate(frame, glm::vec4(1.0f, 1.0f, 1.0f, 0.35f));
+        screen->frames[static_cast<size_t>(i)] = &frame;
+    }
+    eng::RectTransform& panel =
+        make.Rect(root.GetTransform(), "layoutPanel", kTop, kTop, vec2(0.0f, -20.0f), vec2(1500.0f, 250.0f));
+    make.Plate(panel, style::kPlate, true);
+    eng::Transform& p = panel.GetTransform();
+    make.Label(make.Rect(p, "txtLayoutHint", kTop, kTop, vec2(0.0f, -10.0f), vec2(1440.0f, 70.0f)),
+               "Drag a control to move it; Smaller and Bigger resize the gold one", 38.0f);
+    const vec2 button{230.0f, style::kButtonHeight};
+    constexpr float y = -165.0f;
+    screen->btnSmaller = &make.TextButton(p, "btnSmaller", "Smaller", kTop, vec2(-600.0f, y), button);
+    screen->txtSelected = &make.Label(make.Rect(p, "txtLayoutSelected", kTop, kCenter, vec2(-330.0f, y),
+                                                vec2(300.0f, 90.0f)),
+                                      "Stick  100%", 40.0f, eng::TextAnchor::MiddleCenter, style::kTitle);
+    screen->btnBigger = &make.TextButton(p, "btnBigger", "Bigger", kTop, vec2(-60.0f, y), button);
+    screen->btnReset =
+        &make.TextButton(p, "btnResetLayout", "Reset", kTop, vec2(290.0f, y), button, style::kButtonQuiet);
+    screen->btnDone =
+        &make.TextButton(p, "btnLayoutDone", "Done", kTop, vec2(580.0f, y), button, style::kButtonGood);
+    return *screen;
+}
+
 }  // namespace
 
 EndScreens BuildEndScreens(eng::World& world, eng::Transform& uiRoot) {
@@ -121,6 +163,7 @@ EndScreens BuildEndScreens(eng::World& world, eng::Transform& uiRoot) {
     made.popup = popup.GetGameObject().AddComponent<ScreenPopup>();
     made.popup->guiLayer = ScreenLayer::Popup;
     made.pause = &BuildPauseScreen(make, uiRoot);
+    made.touchLayout = &BuildTouchLayoutScreen(make, uiRoot);
     return made;
 }
 

@@ -13,12 +13,14 @@ class ScreenDeath;
 class ScreenPause;
 class ScreenPopup;
 class ScreenSettings;
+class ScreenTouchLayout;
 
 struct EndScreens {
     ScreenDeath* death = nullptr;        // object "ScreenDeath"
     ScreenSettings* settings = nullptr;  // object "ScreenSettings"
     ScreenPopup* popup = nullptr;        // object "ScreenPopup"
     ScreenPause* pause = nullptr;        // object "ScreenPause"
+    ScreenTouchLayout* touchLayout = nullptr;  // object "ScreenTouchLayout"
 };
 
 EndScreens BuildEndScreens(eng::World& world, eng::Transform& uiRoot);

@@ -1,5 +1,6 @@
 #include "game/ui/hud_builder.h"
 
+#include <array>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -13,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/player/on_screen_control_router.h"
+#include "game/ui/accessible_hud.h"
 #include "game/ui/crosshair_player.h"
 #include "game/ui/damage_ui.h"
 #include "game/ui/fade_ui.h"
@@ -50,6 +52,12 @@ constexpr vec4 kHealthColor{0.86f, 0.2f, 0.2f, 1.0f};
 constexpr vec4 kFoodColor{0.95f, 0.6f, 0.2f, 1.0f};
 constexpr vec4 kOxygenColor{0.4f, 0.78f, 1.0f, 1.0f};
 constexpr vec4 kExpColor{0.62f, 0.5f, 1.0f, 1.0f};
+// The colour-blind mode's bars: apart in hue and in brightness.
+constexpr vec4 kHealthSafe{0.84f, 0.37f, 0.0f, 1.0f};
+constexpr vec4 kFoodSafe{0.94f, 0.89f, 0.26f, 1.0f};
+constexpr vec4 kOxygenSafe{0.34f, 0.71f, 0.91f, 1.0f};
+constexpr vec4 kExpSafe{0.8f, 0.47f, 0.65f, 1.0f};
+constexpr vec4 kNotch{0.0f, 0.0f, 0.0f, 0.8f};
 constexpr vec4 kLevelBadge{0.98f, 0.8f, 0.25f, 1.0f};
 constexpr vec4 kLevelText{0.18f, 0.12f, 0.02f, 1.0f};
 constexpr vec4 kFlashRed{0.85f, 0.05f, 0.05f, 0.0f};
@@ -161,6 +169,20 @@ private:
     eng::World& m_World;
 };
 
+// Dark marks at each quarter over a bar, shown in the colour-blind mode.
+eng::GameObject& Notches(HudMaker& make, eng::Image& fill, const std::string& name) {
+    eng::Transform& back = *fill.GetGameObject().GetTransform().Parent();
+    eng::RectTransform& over = make.Stretched(back, name);
+    for (int i = 1; i < 4; ++i) {
+        eng::RectTransform& mark = make.Rect(over.GetTransform(), name + std::to_string(i),
+                                             vec2(0.25f * static_cast<float>(i), 0.5f), kCenter, vec2(0.0f),
+                                             vec2(5.0f, 40.0f));
+        make.Paint(mark, kNotch);
+    }
+    over.GetGameObject().SetActive(false);
+    return over.GetGameObject();
+}
+
 struct StatRow {
     eng::Image* fill = nullptr;
     eng::Text* percent = nullptr;
@@ -185,7 +207,7 @@ StatRow MakeStatRow(HudMaker& make, eng::Transform& parent, int row, const char*
     return made;
 }
 
-void BuildStats(HudMaker& make, eng::Transform& screen, GUIController& gui) {
+void BuildStats(HudMaker& make, eng::Transform& screen, GUIController& gui, AccessibleHud& safe) {
     const StatRow hp = MakeStatRow(make, screen, 0, "hp", hud_icons::kHealth, kHealthColor);
     gui.hpSlider = hp.fill;
     gui.hpPercent = hp.percent;
@@ -217,6 +239,16 @@ void BuildStats(HudMaker& make, eng::Transform& screen, GUIController& gui) {
     const StatRow oxygen = MakeStatRow(make, oxy.GetTransform(), 0, "oxy", hud_icons::kOxygen, kOxygenColor);
     gui.oxySlider = oxygen.fill;
     gui.oxyPercent = oxygen.percent;
+
+    const std::array<eng::Image*, AccessibleHud::kBars> fills{hp.fill, food.fill, oxygen.fill, gui.expSlider.Get()};
+    const std::array<vec4, AccessibleHud::kBars> usual{kHealthColor, kFoodColor, kOxygenColor, kExpColor};
+    const std::array<vec4, AccessibleHud::kBars> safeColours{kHealthSafe, kFoodSafe, kOxygenSafe, kExpSafe};
+    const std::array<const char*, AccessibleHud::kBars> names{"hpNotches", "foodNotches", "oxyNotches",
+                                                              "expNotches"};
+    for (int i = 0; i < AccessibleHud::kBars; ++i) {
+        safe.bars[i] = {fills[i], usual[i], safeColours[i]};
+        safe.notches[i] = &Notches(make, *fills[i], names[i]);
+    }
 }
 
 void BuildTarget(HudMaker& make, eng::Transform& screen, GUIController& gui) {
@@ -255,7 +287,15 @@ CrosshairPlayer& BuildCrosshair(HudMaker& make, eng::Transform& screen) {
     return *crosshair;
 }
 
-void BuildButtons(HudMaker& make, eng::Transform& screen, ScreenGameplay& s, GUIController& gui) {
+// Under the crosshair, away from its spread.
+eng::Image& BuildMark(HudMaker& make, eng::Transform& screen) {
+    eng::RectTransform& mark = make.Rect(screen, "buildMark", kCenter, kCenter, vec2(0.0f, -110.0f), vec2(84.0f));
+    eng::Image& image = make.Paint(mark, kTextColor, hud_icons::kCancel);
+    mark.GetGameObject().SetActive(false);
+    return image;
+}
+
+eng::Button* BuildButtons(HudMaker& make, eng::Transform& screen, ScreenGameplay& s, GUIController& gui) {
     // Panels, top-right, out of the thumbs' way.
     const float top = -kMargin - kSmallButton * 0.5f;
     const float step = kSmallButton + 16.0f;
@@ -281,8 +321,9 @@ void BuildButtons(HudMaker& make, eng::Transform& screen, ScreenGameplay& s, GUI
                            kAttackControlPath, kAttackBack, "imgAttack");
     s.btnAttack = attack.button;
     gui.imgAttack = attack.icon;
-    make.ControlButton(screen, "btnJump", kBottomRight, vec2(-425.0f, 125.0f), kActionButton,
-                       hud_icons::kJump, kJumpControlPath, kButtonBack);
+    eng::Button* jump = make.ControlButton(screen, "btnJump", kBottomRight, vec2(-425.0f, 125.0f),
+                                           kActionButton, hud_icons::kJump, kJumpControlPath, kButtonBack)
+                            .button;
     const HudMaker::RoundButton hook =
         make.ControlButton(screen, "btnHook", kBottomRight, kHookAt, kActionButton, hud_icons::kHook,
                            kHookControlPath, kButtonBack, "imgSelect");
@@ -314,6 +355,7 @@ void BuildButtons(HudMaker& make, eng::Transform& screen, ScreenGameplay& s, GUI
             .button;
     s.rectBtnChest = s.btnChest->GetGameObject().GetComponent<eng::RectTransform>();
     s.btnChest->GetGameObject().SetActive(false);
+    return jump;
 }
 
 }  // namespace
@@ -341,10 +383,12 @@ HudRefs BuildHud(eng::World& world, eng::Transform* canvas) {
     gui.damageUI = refs.damage;
 
     eng::Transform& safe = make.Stretched(screen, "SafeArea", vec2(kSafeInset)).GetTransform();
-    BuildStats(make, safe, gui);
+    refs.accessible = gui.GetGameObject().AddComponent<AccessibleHud>();
+    BuildStats(make, safe, gui, *refs.accessible);
     BuildTarget(make, safe, gui);
     refs.crosshair = &BuildCrosshair(make, safe);
-    BuildButtons(make, safe, *refs.screen, gui);
+    refs.accessible->buildMark = &BuildMark(make, safe);
+    refs.jump = BuildButtons(make, safe, *refs.screen, gui);
     gui.iconHook = eng::SpriteRef{hud_icons::kHook};
 
     refs.fade = &make.Fade(screen, "fadeUI", kFadeBlack, false);

@@ -9,8 +9,13 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 
+namespace eng {
+class Button;
+}
+
 namespace Tarnwick {
 
+class AccessibleHud;
 class CrosshairPlayer;
 class DamageUI;
 class FadeUI;
@@ -21,6 +26,8 @@ struct HudRefs {
     ScreenGameplay* screen = nullptr;  // object "ScreenGameplay"; give it to the ScreensController
     GUIController* gui = nullptr;      // object "GUIController", beside the screen
     CrosshairPlayer* crosshair = nullptr;
+    AccessibleHud* accessible = nullptr;  // on the GUIController's object
+    eng::Button* jump = nullptr;
     DamageUI* damage = nullptr;
     FadeUI* fade = nullptr;       // "fadeUI", blocks touches while shown
     FadeUI* fadeDeath = nullptr;  // "fadeDeath"; the death screen must sort above the gameplay screen

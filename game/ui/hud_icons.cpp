@@ -158,6 +158,11 @@ void Cancel(IconPainter& p) {
     p.Line({0.28f, 0.72f}, {0.72f, 0.28f}, 0.13f, kWhite);
 }
 
+void Allowed(IconPainter& p) {
+    p.Line({0.22f, 0.52f}, {0.42f, 0.3f}, 0.13f, kWhite);
+    p.Line({0.42f, 0.3f}, {0.8f, 0.74f}, 0.13f, kWhite);
+}
+
 void Chest(IconPainter& p) {
     p.Box({0.14f, 0.16f}, {0.86f, 0.56f}, kWood, 0.04f);
     p.Box({0.14f, 0.56f}, {0.86f, 0.8f}, kWood, 0.12f);
@@ -188,6 +193,7 @@ void DefineHudIcons() {
     atlas.Define(kRotate, Rotate);
     atlas.Define(kCancel, Cancel);
     atlas.Define(kChest, Chest);
+    atlas.Define(kAllowed, Allowed);
 }
 
 }  // namespace Tarnwick::hud_icons

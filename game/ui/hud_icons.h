@@ -20,6 +20,7 @@ inline constexpr const char* kBuild = "HudBuild";
 inline constexpr const char* kRotate = "HudRotate";
 inline constexpr const char* kCancel = "HudCancel";
 inline constexpr const char* kChest = "HudChest";
+inline constexpr const char* kAllowed = "HudAllowed";  // a tick
 
 // Defines every pictogram above; defining again repaints the same pictures.
 void DefineHudIcons();

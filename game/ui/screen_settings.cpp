@@ -1,7 +1,10 @@
 #include "game/ui/screen_settings.h"
 
+#include <string>
+
 #include "engine/core/time.h"
 #include "engine/store/prefs.h"
+#include "game/core/common/accessibility.h"
 #include "game/ui/screen_framework/listen_click.h"
 
 namespace Tarnwick {
@@ -12,6 +15,10 @@ void ScreenSettings::Start() {
     ListenClick(btnSave, *this, &ScreenSettings::Save);
     ListenClick(btnTouchControls, *this, &ScreenSettings::ToggleTouchControls);
     ListenClick(btnAutosave, *this, &ScreenSettings::ToggleAutosave);
+    ListenClick(btnTouchLayout, *this, &ScreenSettings::EditLayout);
+    ListenClick(btnTextSize, *this, &ScreenSettings::NextTextSize);
+    ListenClick(btnColourBlind, *this, &ScreenSettings::ToggleColourBlind);
+    ListenClick(btnSubtitles, *this, &ScreenSettings::ToggleSubtitles);
     if (eng::Slider* slider = sliderSens.Get())
         slider->OnValueChanged().AddListener([self = eng::Ref<ScreenSettings>(this)](float value) {
             if (self.Alive()) self->SliderSensChange(value);
@@ -33,6 +40,33 @@ void ScreenSettings::OnShow() {
     ShowTouchControlsState(touchControlsShown ? touchControlsShown() : m_TouchControlsShown);
     ShowStatus({});
     if (txtAutosave) txtAutosave->SetText(AutosaveOn() ? "Autosave: On" : "Autosave: Off");
+    ShowAccessibility();
+}
+
+void ScreenSettings::ShowAccessibility() {
+    if (txtTextSize) txtTextSize->SetText("Text size: " + std::to_string(Accessibility::TextSizePercent()) + "%");
+    if (txtColourBlind)
+        txtColourBlind->SetText(Accessibility::ColourBlind() ? "Colour-blind: On" : "Colour-blind: Off");
+    if (txtSubtitles) txtSubtitles->SetText(Accessibility::Subtitles() ? "Subtitles: On" : "Subtitles: Off");
+}
+
+void ScreenSettings::EditLayout() {
+    if (links.editLayout) links.editLayout();
+}
+
+void ScreenSettings::NextTextSize() {
+    Accessibility::NextTextSize();
+    ShowAccessibility();
+}
+
+void ScreenSettings::ToggleColourBlind() {
+    Accessibility::SetColourBlind(!Accessibility::ColourBlind());
+    ShowAccessibility();
+}
+
+void ScreenSettings::ToggleSubtitles() {
+    Accessibility::SetSubtitles(!Accessibility::Subtitles());
+    ShowAccessibility();
 }
 
 bool ScreenSettings::AutosaveOn() {

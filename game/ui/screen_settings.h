@@ -2,7 +2,10 @@
 // Opened from the HUD's settings button; pauses the game while it is shown.
 // The look-sensitivity slider shows the stored value less 0.2 (so slider and
 // store agree), the switch shows or hides the on-screen touch controls, Save
-// writes the saved game, Menu leaves the game and Close goes back to play.
+// writes the saved game (Autosave beside it saves when the app leaves the
+// front), Touch layout opens the layout editor, the text size, colour-blind
+// and subtitle switches are kept at once, Menu leaves the game and Close
+// goes back to play.
 #include <string_view>
 
 #include "engine/core/object.h"
@@ -29,6 +32,10 @@ public:
     eng::Ref<eng::Text> txtSaveStatus;     // what the last Save did, until the screen closes
     eng::Ref<eng::Button> btnAutosave;     // autosave when the app leaves the front or quits
     eng::Ref<eng::Text> txtAutosave;
+    eng::Ref<eng::Button> btnTouchLayout;  // opens the layout editor
+    // Accessibility switches and their captions.
+    eng::Ref<eng::Button> btnTextSize, btnColourBlind, btnSubtitles;
+    eng::Ref<eng::Text> txtTextSize, txtColourBlind, txtSubtitles;
 
     SettingsLinks links;
     // Whether the touch controls show, read when the screen opens; set by the scene.
@@ -42,6 +49,10 @@ public:
     void SliderSensChange(float sens);
     void ToggleTouchControls();
     void ToggleAutosave();
+    void EditLayout();
+    void NextTextSize();
+    void ToggleColourBlind();
+    void ToggleSubtitles();
 
     static constexpr const char* kAutosaveKey = "Autosave";  // int: 1 on (default), 0 off
     static bool AutosaveOn();
@@ -52,6 +63,7 @@ public:
 
 private:
     void ShowTouchControlsState(bool shown);
+    void ShowAccessibility();
     void ShowStatus(std::string_view text);
 
     bool m_TouchControlsShown = true;

@@ -37,8 +37,8 @@ TouchControls BuildTouchControls(eng::World& world, eng::Transform& parent) {
     pad->AddComponent<OnScreenControlRouter>();
 
     eng::GameObject* base = world.CreateObject("stickBase", &parent);
-    base->AddComponent<eng::RectTransform>()->Place({0, 0}, {0.5f, 0.5f}, kStickCentre,
-                                                    {kStickBaseSize, kStickBaseSize});
+    out.stickBase = base->AddComponent<eng::RectTransform>();
+    out.stickBase->Place({0, 0}, {0.5f, 0.5f}, kStickCentre, {kStickBaseSize, kStickBaseSize});
     eng::Image* ring = base->AddComponent<eng::Image>();
     ring->SetSprite(hud_icons::kRound);
     ring->SetColor({1.0f, 1.0f, 1.0f, 0.22f});

@@ -2,6 +2,7 @@
 // The on-screen movement stick (bottom left, under the left thumb) and the
 // look pad (the right part of the screen, under the HUD's buttons).
 namespace eng {
+class RectTransform;
 class Transform;
 class World;
 }  // namespace eng
@@ -12,7 +13,8 @@ class TouchStick;
 namespace Tarnwick {
 
 struct TouchControls {
-    StickJoy* stick = nullptr;
+    StickJoy* stick = nullptr;          // the knob
+    eng::RectTransform* stickBase = nullptr;  // the ring around it
     TouchStick* lookPad = nullptr;
 };
 

@@ -105,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlayLoop{"eat_and_drop_from_the_backpack"},  // Use eats and counts the mission, Drop throws a stack out
         // the app in the background: paused, saved; back under the pause screen; autosave switched off
         PlayLoop{"pause_and_autosave"},
+        // the stick and pad only while touch is in use; the layout editor moves and grows the stick, kept, reset
+        PlayLoop{"touch_layout_editor"},
         // a half turn per swipe across the look pad on a small and a large screen
         PlayLoop{"swipe_across_the_look_pad_1280x720", "1280x720"},
         PlayLoop{"swipe_across_the_look_pad_2400x1080", "2400x1080"},
