@@ -37,7 +37,9 @@ TEST(TouchLayoutParse, TakesThreeFiniteNumbersAndNothingElse) {
     for (const Case& c : cases) {
         ControlPlacement p{{7.0f, 7.0f}, 7.0f};
         EXPECT_EQ(TouchLayout::Parse(c.text, p), c.ok) << c.text;
-        if (!c.ok) EXPECT_EQ(p, (ControlPlacement{{7.0f, 7.0f}, 7.0f})) << "untouched on failure: " << c.text;
+        if (!c.ok) {
+            EXPECT_EQ(p, (ControlPlacement{{7.0f, 7.0f}, 7.0f})) << "untouched on failure: " << c.text;
+        }
     }
     ControlPlacement p;
     ASSERT_TRUE(TouchLayout::Parse(TouchLayout::Format({{300.0f, -90.5f}, 1.2f}), p));
