@@ -6,7 +6,10 @@
 //   co_await eng::WaitSecondsRealtime{1}; unscaled time
 //   co_await eng::WaitUntil{[&] { return done; }};
 // The world resumes waiting routines once per frame, after Update.
+// Routine frames come from per-size free lists, so starting the same kinds of
+// routine again and again (a swing, a bite) allocates nothing once warm.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -26,6 +29,11 @@ struct WaitUntil {
 
 enum class RoutineWait : uint8_t { None, Frame, Seconds, Realtime, Until };
 
+// Storage for routine frames: blocks kept for reuse by size class (of this
+// thread); frames larger than the biggest class use the global heap.
+void* AllocateRoutineFrame(std::size_t size);
+void FreeRoutineFrame(void* frame, std::size_t size) noexcept;
+
 class Routine {
 public:
     struct promise_type {
@@ -34,6 +42,9 @@ public:
         float waitSeconds = 0.0f;
         std::function<bool()> condition;
         std::exception_ptr error;
+
+        static void* operator new(std::size_t size) { return AllocateRoutineFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { FreeRoutineFrame(frame, size); }
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -1,6 +1,9 @@
 // Routines and clocks: scaled versus unscaled waits, stopping on deactivation.
+#include <utility>
+
 #include <gtest/gtest.h>
 
+#include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 
@@ -150,3 +153,29 @@ TEST(Time, MaximumDeltaCutsLongFrames) {
 }
 
 }  // namespace
+
+// A finished routine's frame is reused by the next one of its size, and
+// frames of different sizes or beyond the kept sizes never share a block.
+TEST(RoutineFrames, ReusedBySizeAndNeverShared) {
+    void* small = eng::AllocateRoutineFrame(100);
+    void* other = eng::AllocateRoutineFrame(300);
+    EXPECT_NE(small, other);
+    eng::FreeRoutineFrame(small, 100);
+    EXPECT_EQ(eng::AllocateRoutineFrame(120), small);  // same 128-byte class
+    void* fresh = eng::AllocateRoutineFrame(100);      // the class is empty again
+    EXPECT_NE(fresh, small);
+    void* big = eng::AllocateRoutineFrame(5000);
+    static_cast<char*>(big)[4999] = 1;
+    for (auto [p, n] : {std::pair{small, 100}, {other, 300}, {fresh, 100}, {big, 5000}})
+        eng::FreeRoutineFrame(p, static_cast<size_t>(n));
+
+    // Routines started again and again run as before on reused frames.
+    eng::World world;
+    Runner* r = world.CreateObject("r")->AddComponent<Runner>();
+    for (int i = 0; i < 3; ++i) {
+        r->StartRoutine(r->Frames(1));
+        world.Tick(0.01);
+    }
+    EXPECT_EQ(r->steps, 6);
+    EXPECT_EQ(world.Routines().Count(), 0u);
+}
