@@ -67,9 +67,12 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class RoutineScheduler;
 
     GameObject* m_GameObject = nullptr;
     uint32_t m_CallMask = 0;
+    uint32_t m_CallSlots[3] = {0, 0, 0};
+    uint32_t m_RoutineCount = 0;          // routines started and not yet stopped or done  // in the world's call lists, for the call points in the mask
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;

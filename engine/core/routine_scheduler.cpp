@@ -22,12 +22,11 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, const T
     e.ownerRef = &owner;
     e.startFrame = time.frameCount;
     m_Entries.push_back(e);
+    ++owner.m_RoutineCount;
     RoutineHandle h{e.id};
     // Runs at once up to its first wait.
-    if (!Resume(m_Entries.size() - 1, time)) {
-        m_Entries.back().stopped = true;
-        m_NeedsCompact = true;
-    }
+    const size_t index = m_Entries.size() - 1;
+    if (!Resume(index, time)) Finish(m_Entries[index]);
     return h;
 }
 
@@ -48,8 +47,7 @@ bool RoutineScheduler::Resume(size_t index, const TimeState& time) {
     if (h.promise().error) {
         std::exception_ptr error = h.promise().error;
         h.promise().error = nullptr;
-        m_Entries[index].stopped = true;
-        m_NeedsCompact = true;
+        Finish(m_Entries[index]);
         std::rethrow_exception(error);
     }
     if (h.done()) return false;
@@ -80,40 +78,39 @@ void RoutineScheduler::Tick(const TimeState& time) {
         Entry& e = m_Entries[i];
         if (e.stopped) continue;
         if (!e.ownerRef.Get()) {
-            e.stopped = true;
-            m_NeedsCompact = true;
+            Finish(e);
             continue;
         }
         if (!Ready(e, time)) continue;
-        if (!Resume(i, time)) {
-            m_Entries[i].stopped = true;
-            m_NeedsCompact = true;
-        }
+        if (!Resume(i, time)) Finish(m_Entries[i]);
     }
     if (m_NeedsCompact) Compact();
 }
 
+void RoutineScheduler::Finish(Entry& e) {
+    if (e.stopped) return;
+    e.stopped = true;
+    m_NeedsCompact = true;
+    if (Component* owner = e.ownerRef.Get()) --owner->m_RoutineCount;
+}
+
 void RoutineScheduler::Stop(RoutineHandle handle) {
     for (Entry& e : m_Entries)
-        if (e.id == handle.id && !e.stopped) {
-            e.stopped = true;
-            m_NeedsCompact = true;
-        }
+        if (e.id == handle.id) Finish(e);
     if (m_Running < 0) Compact();
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
+    // Most components never run a routine; switching off a big raft's
+    // effects must not scan every routine once per component.
+    if (owner.m_RoutineCount == 0) return;
     for (Entry& e : m_Entries)
-        if (e.owner == &owner && !e.stopped) {
-            e.stopped = true;
-            m_NeedsCompact = true;
-        }
+        if (e.owner == &owner) Finish(e);
     if (m_Running < 0) Compact();
 }
 
 void RoutineScheduler::StopEverything() {
-    for (Entry& e : m_Entries) e.stopped = true;
-    m_NeedsCompact = true;
+    for (Entry& e : m_Entries) Finish(e);
     if (m_Running < 0) Compact();
 }
 

@@ -32,6 +32,8 @@ private:
         bool stopped = false;
     };
     bool Ready(Entry& e, const TimeState& time) const;
+    // Marks the entry stopped (once) and takes it off its owner's count.
+    void Finish(Entry& e);
     void Arm(Entry& e, const TimeState& time);
     // Runs the routine to its next wait; returns false when it finished.
     bool Resume(size_t index, const TimeState& time);

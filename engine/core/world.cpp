@@ -131,9 +131,8 @@ World::DeferAwakeScope::~DeferAwakeScope() {
 // Component life cycle -----------------------------------------------------
 
 void World::OnComponentAdded(Component& c) {
-    if (c.m_CallMask & kCallFixedUpdate) m_FixedList.push_back(&c);
-    if (c.m_CallMask & kCallUpdate) m_UpdateList.push_back(&c);
-    if (c.m_CallMask & kCallLateUpdate) m_LateList.push_back(&c);
+    for (uint32_t k = 0; k < 3; ++k)
+        if (c.m_CallMask & (1u << k)) c.m_CallSlots[k] = m_CallLists[k].Add(c);
     int scene = c.GetGameObject().SceneId();
     if (m_AsyncLoad && scene == m_AsyncLoad->sceneId)
         m_SceneAwakes.push_back(&c);
@@ -165,6 +164,7 @@ void World::FlushDeferredAwakes(std::vector<Ref<Component>>& queue) {
 void World::EnableComponent(Component& c) {
     if (c.m_EnabledCalled) return;
     c.m_EnabledCalled = true;
+    RefreshCalls(c);
     c.OnEnable();
     if (!c.m_Started && !c.m_InStartQueue && c.m_EnabledCalled) {
         c.m_InStartQueue = true;
@@ -175,6 +175,7 @@ void World::EnableComponent(Component& c) {
 void World::DisableComponent(Component& c) {
     if (!c.m_EnabledCalled) return;
     c.m_EnabledCalled = false;
+    RefreshCalls(c);
     m_Routines.StopAll(c);
     c.OnDisable();
 }
@@ -203,17 +204,24 @@ void World::RunPendingStarts() {
         if (c->m_Started || c->IsDestroyed()) continue;
         if (!c->m_EnabledCalled) continue;  // queued again on its next enable
         c->m_Started = true;
+        RefreshCalls(*c);
         c->Start();
     }
     m_StartQueue.clear();
 }
 
+void World::RefreshCalls(Component& c) {
+    const bool live = c.m_Started && c.m_EnabledCalled;
+    for (uint32_t k = 0; k < 3; ++k)
+        if (c.m_CallMask & (1u << k)) m_CallLists[k].SetLive(c.m_CallSlots[k], live);
+}
+
 template <class Fn>
-void World::CallPhase(std::vector<Component*>& list, Fn&& fn) {
-    size_t n = list.size();  // components added during the phase wait for the next frame
+void World::CallPhase(CallList& list, Fn&& fn) {
+    size_t n = list.Size();  // components added during the phase wait for the next frame
     for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (c && c->m_Started && c->m_EnabledCalled && !c->IsDestroyed()) fn(*c);
+        Component* c = list.LiveAt(i);
+        if (c && !c->IsDestroyed()) fn(*c);
     }
 }
 
@@ -283,7 +291,7 @@ void World::Tick(double unscaledDeltaSeconds) {
         t.deltaTime = t.fixedDeltaTime;
         t.fixedTime += fixedDt;
         CallSystems([&](EngineSystem& s) { s.OnBeforeFixedUpdate(t.fixedDeltaTime); });
-        CallPhase(m_FixedList, [](Component& c) { c.FixedUpdate(); });
+        CallPhase(m_CallLists[0], [](Component& c) { c.FixedUpdate(); });
         CallSystems([&](EngineSystem& s) { s.OnAfterFixedUpdate(t.fixedDeltaTime); });
         t.inFixedStep = false;
         t.deltaTime = scaled;
@@ -293,10 +301,10 @@ void World::Tick(double unscaledDeltaSeconds) {
     t.fixedInterpolation = fixedDt > 0.0 ? static_cast<float>(m_FixedAccumulator / fixedDt) : 0.0f;
 
     RunPendingStarts();
-    CallPhase(m_UpdateList, [](Component& c) { c.Update(); });
+    CallPhase(m_CallLists[1], [](Component& c) { c.Update(); });
     m_Routines.Tick(t);
     CallSystems([](EngineSystem& s) { s.OnAfterUpdate(); });
-    CallPhase(m_LateList, [](Component& c) { c.LateUpdate(); });
+    CallPhase(m_CallLists[2], [](Component& c) { c.LateUpdate(); });
     CallSystems([](EngineSystem& s) { s.OnAfterLateUpdate(); });
 
     for (size_t i = 0; i < m_DelayedDestroys.size();) {
@@ -369,24 +377,14 @@ void World::ProcessDestroyQueue() {
 }
 
 void World::RemoveFromLists(Component* c) {
-    auto clear = [&](std::vector<Component*>& list) {
-        for (Component*& entry : list)
-            if (entry == c) {
-                entry = nullptr;
-                m_ListsDirty = true;
-            }
-    };
-    if (c->m_CallMask & kCallFixedUpdate) clear(m_FixedList);
-    if (c->m_CallMask & kCallUpdate) clear(m_UpdateList);
-    if (c->m_CallMask & kCallLateUpdate) clear(m_LateList);
+    for (uint32_t k = 0; k < 3; ++k)
+        if (c->m_CallMask & (1u << k)) m_CallLists[k].Remove(c->m_CallSlots[k]);
 }
 
 void World::CompactLists() {
     CompactObjects();
-    if (!m_ListsDirty) return;
-    for (auto* list : {&m_FixedList, &m_UpdateList, &m_LateList})
-        list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
-    m_ListsDirty = false;
+    for (uint32_t k = 0; k < 3; ++k)
+        m_CallLists[k].Compact([k](Component& c, uint32_t slot) { c.m_CallSlots[k] = slot; });
 }
 
 void World::DestroyComponentNow(Component* c) {

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/call_list.h"
 #include "engine/core/engine_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine_scheduler.h"
@@ -133,7 +134,9 @@ private:
     void FlushDeferredAwakes(std::vector<Ref<Component>>& queue);
     void RunPendingStarts();
     template <class Fn>
-    void CallPhase(std::vector<Component*>& list, Fn&& fn);
+    void CallPhase(CallList& list, Fn&& fn);
+    // A component's entries are live while it is started and enabled.
+    void RefreshCalls(Component& c);
     void ProcessDestroyQueue();
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* c);
@@ -150,8 +153,8 @@ private:
     TimeState m_Time;
     double m_FixedAccumulator = 0.0;
     std::vector<std::unique_ptr<GameObject>> m_Objects;
-    std::vector<Component*> m_FixedList, m_UpdateList, m_LateList;
-    bool m_ListsDirty = false;
+    // Indexed like Component::m_CallSlots: FixedUpdate, Update, LateUpdate.
+    CallList m_CallLists[3];
     bool m_ObjectsDirty = false;
     std::vector<Ref<Component>> m_StartQueue;
     std::vector<Ref<Component>> m_DeferredAwakes;

@@ -20,6 +20,30 @@ BulletScene::BulletScene(btOverlapFilterCallback& filter)
 
 BulletScene::~BulletScene() = default;
 
+void BulletScene::AddStill(btCollisionObject& object) {
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    // The filter groups addCollisionObject would give; the filter callback decides anyway.
+    object.setBroadphaseHandle(m_Broadphase->createProxy(lo, hi, object.getCollisionShape()->getShapeType(),
+                                                         &object, btBroadphaseProxy::DefaultFilter,
+                                                         btBroadphaseProxy::AllFilter, m_Dispatcher.get()));
+}
+
+void BulletScene::RemoveStill(btCollisionObject& object) {
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    m_Broadphase->getOverlappingPairCache()->cleanProxyFromPairs(proxy, m_Dispatcher.get());
+    m_Broadphase->destroyProxy(proxy, m_Dispatcher.get());
+    object.setBroadphaseHandle(nullptr);
+}
+
+void BulletScene::Remove(btCollisionObject& object, bool still) {
+    if (still)
+        RemoveStill(object);
+    else
+        m_World->removeCollisionObject(&object);
+}
+
 void BulletScene::RefreshPairs(btCollisionObject& object) {
     btBroadphaseProxy* proxy = object.getBroadphaseHandle();
     if (!proxy) return;

@@ -21,6 +21,16 @@ public:
     btCollisionDispatcher& Dispatcher() { return *m_Dispatcher; }
     btDbvtBroadphase& Broadphase() { return *m_Broadphase; }
 
+    // Still colliders live in the broadphase only, outside Bullet's object
+    // list: its per-step loops over that list (boxes, kinematic states,
+    // islands) never visit them, so a raft of still pieces costs nothing per
+    // step. Pairs, rays, sweeps and box queries all go through the broadphase
+    // and meet them as before. Moved by hand: pose, then World().updateSingleAabb.
+    void AddStill(btCollisionObject& object);
+    void RemoveStill(btCollisionObject& object);
+    // Takes the object out of the world whichever way it went in.
+    void Remove(btCollisionObject& object, bool still);
+
     // Calls fn(btCollisionObject*) for every object whose broadphase box
     // overlaps [min, max]. fn must not add or remove objects.
     template <class Fn>

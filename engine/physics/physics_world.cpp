@@ -42,7 +42,7 @@ PhysicsWorld::~PhysicsWorld() {
         b->component->m_Record = nullptr;
     }
     for (auto& c : m_Colliders) {
-        if (c->object) m_Scene->World().removeCollisionObject(c->object.get());
+        if (c->object) m_Scene->Remove(*c->object, c->role == ColliderRole::Static);
         c->collider->GetTransform().RemoveListener(*c);
         c->collider->m_Physics = nullptr;
         c->collider->m_Record = nullptr;
@@ -231,8 +231,10 @@ void PhysicsWorld::Attach(ColliderRecord& r) {
         case ColliderRole::BodyPart:
             break;
     }
-    m_Scene->World().addCollisionObject(&o);
-    if (r.role == ColliderRole::Static) {
+    if (r.role != ColliderRole::Static) {
+        m_Scene->World().addCollisionObject(&o);
+    } else {
+        m_Scene->AddStill(o);
         btBroadphaseProxy* proxy = o.getBroadphaseHandle();
         m_Scene->WakeBodiesIn(proxy->m_aabbMin, proxy->m_aabbMax);
     }
@@ -254,7 +256,7 @@ void PhysicsWorld::Detach(ColliderRecord& r) {
     if (r.object) {
         if (btBroadphaseProxy* proxy = r.object->getBroadphaseHandle())
             if (r.role == ColliderRole::Static) m_Scene->WakeBodiesIn(proxy->m_aabbMin, proxy->m_aabbMax);
-        m_Scene->World().removeCollisionObject(r.object.get());
+        m_Scene->Remove(*r.object, r.role == ColliderRole::Static);
         r.object.reset();
     }
     r.body = nullptr;
