@@ -37,6 +37,7 @@
 #include "game/ocean/box_item.h"
 #include "game/ocean/debris_templates.h"
 #include "game/ocean/hook_controller.h"
+#include "game/ocean/object_controller.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/raft_grower.h"
 #include "game/ocean/ocean_layers.h"
@@ -133,6 +134,23 @@ struct RaftScene {
     HookThrower* thrower = nullptr;
 };
 
+// Every pool member out at once, then back: a member allocates when it
+// first wakes, and the physics keeps a record per collider ever out at the
+// same time, which a long enough game reaches. The steady state starts after.
+void WakeEveryPoolMember(eng::World& world) {
+    auto* pools = world.FindObjectOfType<Tarnwick::ObjectController>();
+    if (!pools) return;
+    std::vector<eng::GameObject*> woken;
+    for (Tarnwick::ObjPull& pool : pools->objectsPool)
+        for (eng::Ref<eng::GameObject>& ref : pool.members) {
+            eng::GameObject* member = ref.Get();
+            if (!member || member->ActiveSelf()) continue;
+            member->SetActive(true);
+            woken.push_back(member);
+        }
+    for (eng::GameObject* member : woken) member->SetActive(false);
+}
+
 int DrawCalls(const eng::RenderStats& stats) {
     // Headless nothing is issued; each batch is one instanced call, and each
     // drawing camera adds its sky or clear, the sea, the rope and particles.
@@ -155,6 +173,11 @@ void BM_RaftFrame(benchmark::State& state) {
         world.Tick(kFrame);
     }
 
+    WakeEveryPoolMember(world);
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        scene.Turn();
+        world.Tick(kFrame);
+    }
     world.SetProfiling(true);
     world.ResetProfile();
     using Clock = std::chrono::steady_clock;

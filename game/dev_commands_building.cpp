@@ -15,6 +15,7 @@
 #include "game/inventory/inventory_controller.h"
 #include "game/inventory/screen_craft.h"
 #include "game/player/player_camera.h"
+#include "game/scenes/raft_grower.h"
 #include "game/core/game_controller.h"
 #include "game/dev_commands.h"
 
@@ -26,6 +27,7 @@ using eng::CommandArgs;
 using eng::CommandResult;
 
 constexpr float kAimReach = 10.0f;
+constexpr const char* kRaftFloorItem = "Floor";
 
 BuildingParent* Buildings() {
     eng::World* world = eng::World::Current();
@@ -132,6 +134,28 @@ CommandResult Craft(const CommandArgs& a) {
     return CommandResult::Ok();
 }
 
+// A big raft in one go, for playing and screenshots: floors placed as a
+// player would, ring by ring around the raft there is.
+constexpr int kMaxRaftPieces = 20000;
+
+CommandResult Raft(const CommandArgs& a) {
+    const char* usage = "raft PIECES";
+    int pieces = 0;
+    if (a.size() != 2 || !eng::ParseInt(a[1], pieces)) return CommandResult::Usage(usage);
+    if (pieces < 1 || pieces > kMaxRaftPieces)
+        return CommandResult::Fail("PIECES must be 1 to " + std::to_string(kMaxRaftPieces));
+    std::string why;
+    GameController* gc = RunningController(why);
+    if (!gc) return CommandResult::Fail(why);
+    BuildingParent* parent = Buildings();
+    if (!parent) return CommandResult::Fail("the scene has no building parent");
+    const Item* floor = gc->inventory ? gc->inventory->FindItemByName(kRaftFloorItem) : nullptr;
+    if (!floor || !floor->buildSet) return CommandResult::Fail("no building item named \"Floor\"");
+    const int placed = GrowRaft(*parent, *floor->buildSet, pieces);
+    if (placed < pieces) return CommandResult::Fail("placed " + std::to_string(placed) + " floors of " + a[1]);
+    return CommandResult::Ok();
+}
+
 }  // namespace
 
 void RegisterBuildingDevCommands(eng::Console& console) {
@@ -144,6 +168,10 @@ void RegisterBuildingDevCommands(eng::Console& console) {
                      "mode and each piece pays its recipe).",
                      Craft);
     console.Register("aim", "aim X Y Z", "Turns the view so the crosshair looks at a world point.", Aim);
+    console.Register("raft", "raft PIECES",
+                     "Places that many more floors around the raft, ring by ring (no cost), for a big raft to "
+                     "play on or to take pictures of.",
+                     Raft);
     console.Register("damage", "damage INDEX|aimed AMOUNT",
                      "Hits a placed piece (its index in /build/pieces, or the one under the crosshair) as a tool "
                      "would: it loses 2/3 to 3/2 of AMOUNT.",

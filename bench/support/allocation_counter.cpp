@@ -1,20 +1,37 @@
 #include "bench/support/allocation_counter.h"
 
-#include <atomic>
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <new>
 
 namespace {
-std::atomic<uint64_t> g_Allocations{0};
+thread_local uint64_t t_Allocations = 0;
+thread_local int t_TracedScopes = 0;
+thread_local bool t_Tracing = false;  // inside the trace itself
+const bool kTrace = std::getenv("TARNWICK_ALLOC_TRACE") != nullptr;
+
+void Count() {
+    ++t_Allocations;
+    if (t_TracedScopes == 0 || t_Tracing) return;
+    t_Tracing = true;
+    void* frames[24];
+    const int n = backtrace(frames, 24);
+    static const char kHeader[] = "allocation in a frame:\n";
+    (void)!write(STDERR_FILENO, kHeader, sizeof(kHeader) - 1);
+    backtrace_symbols_fd(frames, n, STDERR_FILENO);
+    t_Tracing = false;
+}
 
 void* Allocate(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    Count();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    Count();
     std::size_t a = static_cast<std::size_t>(align);
     std::size_t rounded = (size + a - 1) / a * a;
     if (void* p = std::aligned_alloc(a, rounded ? rounded : a)) return p;
@@ -22,7 +39,25 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
 }
 }  // namespace
 
-uint64_t bench::AllocationCount() { return g_Allocations.load(std::memory_order_relaxed); }
+uint64_t bench::AllocationCount() { return t_Allocations; }
+
+bench::AllocationScope::AllocationScope() {
+    if (kTrace) {
+        // The first backtrace loads its unwinder, which allocates.
+        static const bool warmed = [] {
+            void* frame[1];
+            backtrace(frame, 1);
+            return true;
+        }();
+        (void)warmed;
+        ++t_TracedScopes;
+    }
+    m_Start = AllocationCount();
+}
+
+bench::AllocationScope::~AllocationScope() {
+    if (kTrace) --t_TracedScopes;
+}
 
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }

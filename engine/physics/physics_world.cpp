@@ -144,6 +144,11 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     r.syncList = &m_ToSync;
     m_World = &collider.GetWorld();
     m_Colliders.push_back(std::move(owned));
+    // Room for every collider to move in one step, so a step never grows the lists.
+    if (m_ToSync.capacity() < m_Colliders.size()) {
+        m_ToSync.reserve(m_Colliders.size() * 2);
+        m_Syncing.reserve(m_Colliders.size() * 2);
+    }
     collider.m_Physics = this;
     collider.m_Record = &r;
     collider.GetTransform().AddListener(r);

@@ -112,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlayLoop{"swipe_across_the_look_pad_2400x1080", "2400x1080"},
         PlayLoop{"equip_and_swing"},       // hook, hammer and axe in turn: hand-overs, equip and swing clips
         PlayLoop{"axe_breaks_a_wall"},     // a placed wall under the held-down axe: hits, the panel, the break
+        PlayLoop{"build_a_big_raft"},      // the raft command: rings of floors around the start, walked on
         PlayLoop{"spear_thrown_at_a_wall"},  // the throw strikes at its release, waits its cooldown, not in water
         PlayLoop{"shark_hunts_and_dies"}),  // the hunt after time in the water, bites, the axe kills it, it returns
     [](const auto& info) { return std::string(info.param.script); });
