@@ -72,6 +72,13 @@ void AdCard::Close() {
     if (provider) provider->Close(m_Format, m_SecondsLeft <= 0.0f);
 }
 
+float AdCard::HandOverPause(float current) {
+    if (!m_Shown) return current;
+    const float before = m_TimeScaleBefore;
+    m_TimeScaleBefore = 0.0f;
+    return before;
+}
+
 void AdCard::LearnMore() {
     if (m_Shown && provider) provider->Click(m_Format);
 }

@@ -30,6 +30,10 @@ public:
     // only shows once the countdown is over).
     void Close();
     void LearnMore();
+    // The app went to the background under the card and comes back under the
+    // pause screen: closing the card then leaves the game paused, and the
+    // clock the card stopped is handed on (`current` when no card shows).
+    float HandOverPause(float current);
 
     void Start() override;
     void Update() override;

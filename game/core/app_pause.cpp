@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"
 #include "game/core/save_controller.h"
+#include "game/ui/screen_pause.h"
 #include "game/ui/screen_settings.h"
 
 namespace Tarnwick {
@@ -23,6 +24,7 @@ void AppPause::OnAppEvent(eng::AppEvent event) {
     switch (event) {
         case eng::AppEvent::Background:
             m_InBackground = true;
+            KeepResumeTimeScale();
             eng::Time::SetTimeScale(0.0f);
             SetMuted(true);
             Autosave();
@@ -33,8 +35,19 @@ void AppPause::OnAppEvent(eng::AppEvent event) {
             // Back under the pause screen: the player resumes when ready.
             if (showPauseScreen) showPauseScreen();
             break;
-        case eng::AppEvent::Quit: Autosave(); break;
+        case eng::AppEvent::Quit:
+            Autosave();
+            break;
     }
+}
+
+// Resume gives back the clock the game had: still under the settings screen
+// or the layout editor, running in play (under an advertisement card, the
+// clock the card stopped). Leaving again from the pause screen keeps it.
+void AppPause::KeepResumeTimeScale() {
+    if (!pauseScreen || pauseScreen->IsShowed()) return;
+    const float now = eng::Time::TimeScale();
+    pauseScreen->resumeTimeScale = handOverAdPause ? handOverAdPause(now) : now;
 }
 
 // The save refuses by itself while the player is dead or the game has not started.

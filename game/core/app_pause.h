@@ -10,11 +10,14 @@
 namespace Tarnwick {
 
 class SaveController;
+class ScreenPause;
 
 class AppPause : public eng::Component {
 public:
     SaveController* saveController = nullptr;
     Vornholt::Delegate<void()> showPauseScreen;
+    ScreenPause* pauseScreen = nullptr;
+    Vornholt::Delegate<float(float)> handOverAdPause;  // AdCard.HandOverPause
 
     bool InBackground() const { return m_InBackground; }
     int Autosaves() const { return m_Autosaves; }
@@ -26,6 +29,7 @@ public:
 
 private:
     void Autosave();
+    void KeepResumeTimeScale();
     void SetMuted(bool muted);
 
     int m_Listener = 0;

@@ -5,13 +5,14 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "game/ads/ad_card.h"
 #include "game/ads/ads_control.h"
 #include "game/ads/ads_show.h"
 #include "game/building/building_parent.h"
 #include "game/building/player_builder.h"
+#include "game/core/app_pause.h"
 #include "game/core/common/particle_controller.h"
 #include "game/core/common/sound_manager.h"
-#include "game/core/app_pause.h"
 #include "game/core/game_controller.h"
 #include "game/core/loader.h"
 #include "game/core/save_controller.h"
@@ -27,8 +28,6 @@
 #include "game/ocean/object_controller.h"
 #include "game/ocean/shark_ai.h"
 #include "game/ocean/shark_controller.h"
-#include "game/ocean/shark_ai.h"
-#include "game/ocean/shark_controller.h"
 #include "game/player/player_input_pc.h"
 #include "game/player/player_movement.h"
 #include "game/player/player_vitals.h"
@@ -42,14 +41,14 @@
 #include "game/ui/mission_controller.h"
 #include "game/ui/msg_controller.h"
 #include "game/ui/screen_death.h"
-#include "game/ui/screen_pause.h"
 #include "game/ui/screen_framework/screens_controller.h"
 #include "game/ui/screen_gameplay.h"
 #include "game/ui/screen_missions.h"
+#include "game/ui/screen_pause.h"
 #include "game/ui/screen_settings.h"
 #include "game/ui/screen_touch_layout.h"
-#include "game/ui/touch_layout_view.h"
 #include "game/ui/touch_controls_setting.h"
+#include "game/ui/touch_layout_view.h"
 
 namespace Tarnwick {
 
@@ -262,6 +261,10 @@ bool WireGameController(eng::World& world) {
     if (ScreenMissions* missions = gc->screenMission) missions->links.addExp = {gc, &GameController::AddExp};
     app->saveController = gc->saveController;
     app->showPauseScreen = &ShowScreen<ScreenPause>;
+    app->pauseScreen = pause;
+    // The card outlives the scene, so the link never dangles.
+    if (AdsShow* ads = Ads(world))
+        app->handOverAdPause = {ads->GetGameObject().GetComponent<AdCard>(), &AdCard::HandOverPause};
     pause->close = &HideScreen<ScreenPause>;
     accessible->builder = gc->building;
     layoutEditor->view = layoutView;

@@ -14,11 +14,11 @@ void ScreenPause::OnShow() {
 }
 
 void ScreenPause::OnHide() {
-    eng::Time::SetTimeScale(1.0f);
+    eng::Time::SetTimeScale(resumeTimeScale);
 }
 
 void ScreenPause::Resume() {
-    eng::Time::SetTimeScale(1.0f);
+    eng::Time::SetTimeScale(resumeTimeScale);
     if (close) close();
 }
 

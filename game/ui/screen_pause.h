@@ -11,6 +11,7 @@ namespace Tarnwick {
 class ScreenPause : public GUIScreen {
 public:
     eng::Ref<eng::Button> btnResume;
+    float resumeTimeScale = 1.0f;      // what Resume gives back; kept by the app pause
     Vornholt::Delegate<void()> close;  // hides this screen through the screen framework
 
     void Resume();
