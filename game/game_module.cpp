@@ -16,12 +16,14 @@
 #include "game/content/animation_assets.h"
 #include "game/core/config/config_loader.h"
 #include "game/core/app_pause.h"
+#include "game/core/config/surfaces_config.h"
 #include "game/core/game_controller.h"
 #include "game/core/save_state_dump.h"
 #include "game/core/supply_state_dump.h"
 #include "game/dev_commands.h"
 #include "game/inventory/craft_state_dump.h"
 #include "game/equipment/equipment_state_dump.h"
+#include "game/equipment/ranged_state_dump.h"
 #include "game/inventory/inventory_state_dump.h"
 #include "game/inventory/item_pickup.h"
 #include "game/ocean/ocean_layers.h"
@@ -52,6 +54,7 @@ std::shared_ptr<const GameConfig> g_Config;
 // The advertising service lives as long as the app, across scenes.
 std::unique_ptr<eng::LocalAdProvider> g_Ads;
 std::shared_ptr<const eng::AnimationLibrary> g_Animations;
+std::shared_ptr<const SurfacesConfig> g_Surfaces;
 
 void RegisterGameState(eng::StateDump& dump) {
     dump.Add("game", [](nlohmann::json& root) {
@@ -95,6 +98,7 @@ void RegisterGameState(eng::StateDump& dump) {
     RegisterBuildingStateDump(dump);
     RegisterCraftStateDump(dump);
     AddEquipmentState(dump);
+    AddRangedState(dump);
     AddSharkState(dump);
 }
 
@@ -131,6 +135,12 @@ eng::GameModule CreateGameModule() {
             for (const std::string& line : missing) error += "  " + line + "\n";
             return false;
         }
+        SurfacesLoadResult surfaces = LoadSurfacesConfig();
+        if (!surfaces.Ok()) {
+            error = "the game data is broken:\n" + FormatConfigIssues(surfaces.issues);
+            return false;
+        }
+        g_Surfaces = surfaces.config;
         AnimationLoadResult animations = LoadGameAnimations();
         if (!animations.Ok()) {
             error = "the game data is broken:\n" + animations.Text();
@@ -141,13 +151,14 @@ eng::GameModule CreateGameModule() {
         g_Ads = std::make_unique<eng::LocalAdProvider>(
             eng::LocalAdSettings{ads.initSeconds, ads.loadSeconds, ads.timeoutSeconds});
         g_Animations = animations.library;
-        RegisterScenes(*g_Config, &context.notices, g_Ads.get(), g_Animations.get());
+        RegisterScenes(*g_Config, &context.notices, g_Ads.get(), g_Animations.get(), g_Surfaces.get());
         RegisterGameState(context.stateDump);
         RegisterAdsState(context.stateDump, *g_Ads);
         RegisterAdsCommands(context.console, *g_Ads);
         RegisterDevCommands(context.console);
         RegisterSessionCommands(context.console);
         RegisterEquipmentCommands(context.console);
+        RegisterRangedCommands(context.console);
         RegisterSharkCommands(context.console);
         RegisterSettingsCommands(context.console);
         RegisterSettingsState(context.stateDump);

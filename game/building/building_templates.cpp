@@ -147,6 +147,7 @@ eng::GameObject* BuildPiece(const PieceSpec& spec, const BuildingTemplateLayers&
     const std::string objectName(spec.art->templateName);
     eng::GameObject* go = world.CreateObject(objectName, parent);
     go->SetLayer(layers.piece);
+    go->SetTag("Wood");  // what a hit on it looks and sounds like
     AddArt(world, *go, *spec.art);
     const eng::Bounds box = LocalBounds(*spec.art);
     go->AddComponent<eng::BoxCollider>(glm::max(box.Size(), glm::vec3(kMinColliderSize)), box.Center());

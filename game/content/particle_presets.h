@@ -1,6 +1,8 @@
 #pragma once
 // Ready-made particle looks. Each returns settings to hand to a
 // ParticleSystem; callers tweak counts or colours as they need.
+#include <string_view>
+
 #include "engine/render/particle_settings.h"
 
 namespace Tarnwick::ParticlePresets {
@@ -17,5 +19,17 @@ eng::ParticleSettings Flames();
 eng::ParticleSettings Smoke();
 // A one-shot burst of wood chips, for a broken building piece.
 eng::ParticleSettings WoodChips();
+
+// Small one-shot hit looks, thrown out along local +Y (the hit normal).
+eng::ParticleSettings HitChips();   // a bullet or arrow into wood
+eng::ParticleSettings HitSplash();  // into the sea: a thin column of spray
+eng::ParticleSettings HitBlood();   // into a creature
+eng::ParticleSettings HitDust();    // anything else
+eng::ParticleSettings HitSparks();  // into metal
+// The flash at a gun's muzzle: a bright, very short burst along local +Y.
+eng::ParticleSettings MuzzleFlash();
+
+// A look by its data name ("wood_chips", "hit_splash", ...); nullptr when none has it.
+const eng::ParticleSettings* Find(std::string_view name);
 
 }  // namespace Tarnwick::ParticlePresets

@@ -9,6 +9,7 @@
 #include "game/content/procedural_textures.h"
 #include "game/content/raft_art.h"
 #include "game/content/sea_floor_art.h"
+#include "game/content/ranged_art.h"
 #include "game/content/shark_art.h"
 #include "game/content/shark_model_art.h"
 #include "game/content/station_art.h"
@@ -68,6 +69,13 @@ void RegisterMeshes() {
         {"GardenBed", art::BuildGardenBed},
         {"Boat", art::BuildBoat},
         {"SeaFloor", art::BuildSeaFloor},
+        {"Pistol", art::BuildPistol},
+        {"PistolSlide", art::BuildPistolSlide},
+        {"Magazine", art::BuildMagazine},
+        {"Round", art::BuildRound},
+        {"Casing", art::BuildCasing},
+        {"MuzzleFlash", art::BuildMuzzleFlash},
+        {"Tracer", art::BuildTracer},
     };
 
     for (const Mesh& mesh : meshes) eng::ProceduralArt::RegisterMesh(mesh.name, mesh.build);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/audio/synth_dsp.h"
+#include "game/content/weapon_sounds.h"
 
 namespace Tarnwick {
 
@@ -548,6 +549,8 @@ Buffer Render(SynthSound sound) {
             return GunShot();
         case SynthSound::Count:
             break;
+        default:
+            return RenderWeaponSound(sound);
     }
     return Buffer(0.0f, kRate);
 }
@@ -585,7 +588,20 @@ constexpr std::array<const char*, static_cast<size_t>(SynthSound::Count)> kNames
                                                                                  "level_up",
                                                                                  "craft_done",
                                                                                  "bow_twang",
-                                                                                 "gun_shot"};
+                                                                                 "gun_shot",
+                                                                                 "dry_fire",
+                                                                                 "magazine_out",
+                                                                                 "magazine_in",
+                                                                                 "aim_raise",
+                                                                                 "casing_drop",
+                                                                                 "bow_draw",
+                                                                                 "arrow_whoosh",
+                                                                                 "arrow_thunk",
+                                                                                 "hit_wood",
+                                                                                 "hit_water",
+                                                                                 "hit_metal",
+                                                                                 "hit_flesh",
+                                                                                 "hit_dull"};
 }  // namespace
 
 AudioClipPtr SoundSynth::Make(SynthSound sound) {

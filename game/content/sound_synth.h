@@ -43,6 +43,19 @@ enum class SynthSound : uint8_t {
     CraftDone,
     BowTwang,
     GunShot,
+    DryFire,      // the hammer falls on nothing
+    MagazineOut,  // a gun's reload: the empty magazine slides out
+    MagazineIn,   // a full one clicks home and the slide is racked
+    AimRaise,     // cloth and a soft click as the sights come up
+    CasingDrop,   // a spent case tinkling on the deck
+    BowDraw,      // the string drawn back, a creak of wood
+    ArrowWhoosh,  // an arrow leaving the string
+    ArrowThunk,   // an arrow sinking into wood, a quiver after it
+    HitWood,      // a round splintering a plank
+    HitWater,     // a round or arrow into the sea
+    HitMetal,     // a ricochet off metal
+    HitFlesh,     // a round into the shark
+    HitDull,      // anything else
     Count
 };
 

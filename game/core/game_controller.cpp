@@ -315,6 +315,14 @@ void GameController::AddItemByName(const std::string& name, int count) {
     if (inventory) inventory->AddItem(inventory->FindItemByName(name), count, nullptr);
 }
 
+int GameController::CountItemByName(const std::string& name) const {
+    return inventory ? inventory->FindCountItems(inventory->FindItemByName(name)) : 0;
+}
+
+void GameController::RemoveItemByName(const std::string& name, int count) {
+    if (inventory) inventory->RemoveItem(inventory->FindItemByName(name), count);
+}
+
 void GameController::TakeItem() {
     if (!raycast || !inventory) return;
     ItemPickup& p = raycast->GetItem();

@@ -149,6 +149,9 @@ public:
 
     // What a caught box yields: the inventory takes `count` of the named item.
     void AddItemByName(const std::string& name, int count);
+    // The backpack's count of an item, and taking some out (a reload's rounds).
+    int CountItemByName(const std::string& name) const;
+    void RemoveItemByName(const std::string& name, int count);
     void TakeItem();
     void InteractBtn();
     void DropItem(int32_t _count, const std::string& _name);

@@ -207,9 +207,11 @@ bool EquipmentController::TryUse(bool /*cont*/, int useType) {
                     used = true;
                 }
                 break;
-            case WeaponType::Hammer:  // the builder swings it when a piece is placed
             case WeaponType::Projectile:
             case WeaponType::Bow:
+                used = weaponItm->TryUseOnce(rays, useType);
+                break;
+            case WeaponType::Hammer:  // the builder swings it when a piece is placed
                 break;
         }
     }
@@ -319,6 +321,7 @@ void EquipmentController::Reset() {
 void EquipmentController::Update() {
     if (!weaponItm) return;
     const float now = eng::Time::Now();
+    if (_player && _player->Reload.Active() && weaponItm->IsDoneReloading()) _player->Reload.ForceStop();
     size_t kept = 0;
     for (size_t i = 0; i < m_QueuedSounds.size(); ++i) {
         const auto& q = m_QueuedSounds[i];

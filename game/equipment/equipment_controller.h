@@ -28,6 +28,12 @@ class Humanoid;
 namespace Equipment {
 class EquipmentPhysicsHandler;
 }
+namespace Pooling {
+class PoolingManager;
+}
+namespace Surfaces {
+class SurfaceManager;
+}
 }  // namespace Vornholt
 
 namespace Tarnwick {
@@ -57,6 +63,9 @@ public:
     eng::Ref<eng::AudioSource> m_AudioSource;
     eng::Ref<eng::AudioSource> m_PersistentAudioSource;
     EquipmentLinks links;
+    // Where the ranged weapons take arrows and effects from; either may be empty.
+    Vornholt::Pooling::PoolingManager* pooling = nullptr;
+    Vornholt::Surfaces::SurfaceManager* surfaces = nullptr;
 
     WeaponItem* weaponItm = nullptr;
     Vornholt::Activity UsingItem;

@@ -53,6 +53,7 @@ void WeaponItem::Init() {
     // The throw strikes when the arms let go, however fast the clip plays.
     if (eng::Animator* arms = animatorArms.Get(); arms && wpnType == WeaponType::Throwable)
         arms->onEvent = [this](const eng::AnimationEvent& e) { OnArmsEvent(e); };
+    if (IsRanged()) InitRanged();
 }
 
 void WeaponItem::SetTrigger(uint32_t hash) {
@@ -115,6 +116,7 @@ void WeaponItem::Equip() {
             eController->PlayDelayedSounds(equipmentInfo->Equipping.Audio);
         }
     }
+    if (IsRanged()) EquipRanged();
     if (wpnType == WeaponType::Throwable) {
         m_IsThrown = false;
         if (const ThrowingWeaponInfo* t = Throwing())

@@ -19,6 +19,7 @@
 #include "game/core/config/enums.h"
 #include "game/equipment/equipment_item_info.h"
 #include "game/equipment/equipment_physics_info.h"
+#include "game/equipment/projectile_weapon_info.h"
 
 namespace eng {
 class Collider;
@@ -27,7 +28,12 @@ struct RaycastHit;
 
 namespace Vornholt {
 class Humanoid;
-}
+namespace Equipment {
+class ProjectileWeaponRecoil;
+class ProjectileWeaponVFX;
+class WeaponCorrector;
+}  // namespace Equipment
+}  // namespace Vornholt
 
 namespace Tarnwick {
 
@@ -51,7 +57,16 @@ public:
     static constexpr uint32_t animHash_Swing = eng::AnimationHash("Swing");
     static constexpr uint32_t animHash_LongThrowSpeed = eng::AnimationHash("Long Throw Speed");
     static constexpr uint32_t animHash_LongThrow = eng::AnimationHash("Long Throw");
+    static constexpr uint32_t animHash_Fire = eng::AnimationHash("Fire");
+    static constexpr uint32_t animHash_FireIndex = eng::AnimationHash("Fire Index");
+    static constexpr uint32_t animHash_FireSpeed = eng::AnimationHash("Fire Speed");
+    static constexpr uint32_t animHash_Reload = eng::AnimationHash("Reload");
+    static constexpr uint32_t animHash_EmptyReload = eng::AnimationHash("Empty Reload");
+    static constexpr uint32_t animHash_ReloadSpeed = eng::AnimationHash("Reload Speed");
     static constexpr float kHookAnimStopSeconds = 0.5f;
+    static constexpr float kDryFireLockSeconds = 0.1f;
+    static constexpr float kMissImpactDistance = 10.0f;
+    static constexpr float kUnderwaterReach = 1.5f;  // how far a round goes on below the sea surface
     static constexpr float kFallLockSeconds = 2.0f;
     static constexpr uint32_t kReleaseEvent = eng::AnimationHash("Release");
 
@@ -87,21 +102,21 @@ public:
     void Init();
     void Equip();
     void Unequip();
-    void OnUseEnd() {}
+    void OnUseEnd();
     bool TryUseUnarmed(const std::vector<eng::Ray>& itemUseRays, int useType);
     bool TryUseOnceMelee(const std::vector<eng::Ray>& itemUseRays, int useType);
     bool TryUseThrow();
     bool CanUseHook() const;
     bool TryUseHook();
     bool TryUseHummerBuild();
-    bool CanBeUsed() const { return true; }
-    int GetUseRaysAmount() const { return 1; }
-    float GetUseRaySpreadMod() const { return 0.0f; }
-    bool CanAim() const { return equipmentInfo && equipmentInfo->Aiming.Enabled; }
-    void OnAimStart() {}
-    void OnAimStop() {}
-    bool TryStartReload() { return false; }
-    void OnReloadStop() {}
+    bool CanBeUsed() const;
+    int GetUseRaysAmount() const { return m_P.RayCount; }
+    float GetUseRaySpreadMod() const;
+    bool CanAim() const;
+    void OnAimStart();
+    void OnAimStop();
+    bool TryStartReload();
+    void OnReloadStop();
     // The hook is back: its animators run again.
     void EnableAnim();
     void ChangeArmsVisibility(bool show);
@@ -117,6 +132,49 @@ public:
     // The swings of this item; empty for an item without swing data.
     const std::vector<Vornholt::Equipment::MeleeWeaponInfo::SwingData>& Swings() const;
     int MeleeHits() const { return m_MeleeHits; }
+
+    // Guns and the bow (weapon_item_ranged.cpp). Set by the scene: the
+    // recoil, effects and cartridge components (any may be empty), the
+    // arrow model on the string, and the sea surface the hitscan may meet.
+    Vornholt::Equipment::ProjectileWeaponRecoil* weaponRecoil = nullptr;
+    Vornholt::Equipment::ProjectileWeaponVFX* weaponVFX = nullptr;
+    Vornholt::Equipment::WeaponCorrector* weaponCorrector = nullptr;
+    eng::GameObject* FPProjectile = nullptr;
+    eng::GameObject* seaSurface = nullptr;
+    int m_CurrentFireAnimIndex = 0;
+    // State.
+    Vornholt::Equipment::GunSettings::Shooting m_P;  // a gun's from its GunInfo at Init
+    int ammo = 0;
+    int m_AmmoToAdd = 0;
+    float m_ReloadLoopEndTime = 0.0f;
+    float m_NextTimeCanAim = 0.0f;
+    bool isStartCross = false;
+
+    bool IsRanged() const { return wpnType == WeaponType::Projectile || wpnType == WeaponType::Bow; }
+    int MagazineSize() const;
+    // Rounds a reload could still take from the backpack.
+    int ReserveAmmo() const;
+    bool TryUseOnce(const std::vector<eng::Ray>& itemUseRays, int useType);
+    void Shoot(const std::vector<eng::Ray>& itemUseRays);
+    glm::vec3 DoHitscan(const eng::Ray& itemUseRay);
+    bool IsDoneReloading();
+    const Vornholt::Equipment::ProjectileWeaponInfo* Ranged() const;
+    const Vornholt::Equipment::LauncherInfo* Launcher() const;
+
+    // What the last shot met, for the state dump.
+    struct LastHit {
+        bool any = false;
+        std::string surface;  // empty: nothing within reach
+        glm::vec3 point{0.0f};
+        float distance = 0.0f;
+        float damage = 0.0f;
+        float impulse = 0.0f;
+        std::string target;   // "piece", "shark" or empty
+    };
+    const LastHit& LastShot() const { return m_LastHit; }
+    int ShotsFired() const { return m_ShotsFired; }
+    int DryFires() const { return m_DryFires; }
+    int ReloadsDone() const { return m_ReloadsDone; }
 
 private:
     const Vornholt::Equipment::MeleeWeaponInfo* Melee() const;
@@ -138,6 +196,13 @@ private:
     void ListenToJumps(bool listen);
     void EnableAnimators(bool enabled);
 
+    void InitRanged();
+    void EquipRanged();
+    eng::Routine LaunchArrow(eng::Ray ray);
+    eng::Routine ShowArrowModel(float delay);
+
+    LastHit m_LastHit;
+    int m_ShotsFired = 0, m_DryFires = 0, m_ReloadsDone = 0;
     std::vector<eng::Collider*> m_Overlaps;
     std::vector<int> m_SwingOrder;               // indices into the swings, reordered by selection
     eng::Ref<Vornholt::Humanoid> m_ListeningTo;  // whose jumps the bare hands hear

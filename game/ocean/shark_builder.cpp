@@ -31,6 +31,7 @@ SharkObjects BuildShark(eng::World& world, const SharkConfig& config, const eng:
     SharkObjects out;
     eng::GameObject* root = world.CreateObject("Shark");
     root->SetLayer(kSharkLayer);
+    root->SetTag("Flesh");  // what a hit on it looks and sounds like
     const glm::vec2 first = config.patrolPoints.empty() ? glm::vec2(0.0f, 10.0f) : config.patrolPoints[0];
     root->GetTransform().SetPosition({first.x, config.swimHeight, first.y});
     auto* collider = root->AddComponent<eng::CapsuleCollider>(0.4f, 3.4f);

@@ -139,6 +139,9 @@ void LinkHands(EquipmentController& hands, GameController& gc, GUIController* gu
     hands.links.inWater = {&gc, &GameController::InWater};
     hands.links.hookBusy = {&gc, &GameController::HookBusy};
     hands.links.startHookThrow = {&gc, &GameController::HookThrow};
+    // A reload takes its rounds from the backpack.
+    hands.links.countAmmo = {&gc, &GameController::CountItemByName};
+    hands.links.takeAmmo = {&gc, &GameController::RemoveItemByName};
     if (gui) hands.links.setIcons = {gui, &GUIController::SetImgAttack};
     // Placing a piece swings the hammer.
     if (gc.building) gc.building->links.tryUseHammer = {&hands, &EquipmentController::TryUseHummer};

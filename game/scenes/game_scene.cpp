@@ -26,6 +26,7 @@
 #include "game/scenes/loader_builder.h"
 #include "game/scenes/menu_scene.h"
 #include "game/scenes/player_rig_builder.h"
+#include "game/scenes/ranged_items_builder.h"
 #include "game/scenes/scene_layers.h"
 #include "game/scenes/sea_and_sky_builder.h"
 #include "game/scenes/starting_raft_builder.h"
@@ -34,8 +35,9 @@
 namespace Tarnwick {
 
 void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices, eng::LocalAdProvider* ads,
-                    const eng::AnimationLibrary* animations) {
-    eng::SceneRegistry::Register(kGameSceneName, [&config, notices, ads, animations](eng::SceneSteps& steps) {
+                    const eng::AnimationLibrary* animations, const SurfacesConfig* surfaces) {
+    eng::SceneRegistry::Register(kGameSceneName, [&config, notices, ads, animations,
+                                                  surfaces](eng::SceneSteps& steps) {
         steps.Add("controller", [&config, notices](eng::World& world) {
             GameController* controller =
                 world.CreateObject(GameController::kObjectName)->AddComponent<GameController>();
@@ -53,7 +55,7 @@ void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices, eng::
             BuildPlayerBuilder(world, *raft.buildings);
         });
         steps.Add("sound", [](eng::World& world) { BuildSoundManager(world); });
-        steps.Add("player", [&config, animations](eng::World& world) {
+        steps.Add("player", [&config, animations, surfaces](eng::World& world) {
             PlayerRig rig = BuildPlayerRig(world, RaftSpawnPoint(), kRaftSpawnYaw, kRaftSpawnPitch,
                                            config.playerConf.farPlaneRaft);
             if (animations) {
@@ -69,7 +71,8 @@ void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices, eng::
                     const Item* item = config.itemsConf.FindItemByName(name);
                     return item ? item->icon : eng::SpriteRef{};
                 };
-                BuildHandItems(world, hands, *animations);
+                if (EquipmentController* held = BuildHandItems(world, hands, *animations))
+                    BuildRangedItems(world, hands, *animations, *held, surfaces);
             }
             AddPlayerAudio(world, *rig.player, eng::LayerBit(kDefaultLayer) | eng::LayerBit(kBuildingLayer));
             rig.root->AddComponent<PlayerVitals>();

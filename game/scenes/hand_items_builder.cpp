@@ -1,4 +1,5 @@
 #include "game/scenes/hand_items_builder.h"
+#include "game/scenes/hand_items_parts.h"
 
 #include <array>
 #include <string>
@@ -43,8 +44,10 @@ public:
     EquipmentPhysicsInfo motion;
 };
 
+}  // namespace
+
 Vornholt::SoundPlayer Sound(std::initializer_list<SynthSound> clips, glm::vec2 volume,
-                            glm::vec2 pitch = {0.9f, 1.1f}) {
+                            glm::vec2 pitch) {
     std::vector<eng::AudioClipPtr> made;
     for (SynthSound s : clips) made.push_back(SoundSynth::Make(s));
     return Vornholt::SoundPlayer(std::move(made), volume, pitch);
@@ -59,6 +62,8 @@ Vornholt::RecoilForce Kick(glm::vec3 rotation, glm::vec3 positionHundredths, int
     return f;
 }
 
+namespace {
+
 SwingData Swing(int index, float cooldown, float castDelay, SynthSound swingSound, SynthSound hitSound,
                 Vornholt::RecoilForce swingKick) {
     SwingData s;
@@ -72,6 +77,8 @@ SwingData Swing(int index, float cooldown, float castDelay, SynthSound swingSoun
     return s;
 }
 
+}  // namespace
+
 void CommonToggle(EquipmentItemInfo& info) {
     info.Equipping.Duration = 0.35f;
     info.Equipping.Audio = {{0.05f, Sound({SynthSound::ToolSwing}, {0.25f, 0.35f}, {1.2f, 1.35f})}};
@@ -79,6 +86,8 @@ void CommonToggle(EquipmentItemInfo& info) {
     info.Unequipping.Duration = 0.25f;
     info.Unequipping.AnimationSpeed = 1.2f;
 }
+
+namespace {
 
 void FillSettings(HandItemsData& d) {
     CommonToggle(d.hands);
@@ -132,10 +141,7 @@ void FillSettings(HandItemsData& d) {
     m.AimState = m.IdleState;
 }
 
-struct Arms {
-    eng::GameObject* root = nullptr;
-    eng::Transform* handR = nullptr;
-};
+}  // namespace
 
 // Arms from the shoulders: the animated "ArmR"/"ArmL" rest at zero under a
 // fixed shoulder, so clips move them by offsets.
@@ -160,6 +166,8 @@ Arms BuildArms(eng::World& world, eng::GameObject& item, int layer) {
     arms->SetLayer(layer);
     return {arms, handR};
 }
+
+namespace {
 
 struct ToolLook {
     std::string_view mesh;
