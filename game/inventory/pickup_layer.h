@@ -4,7 +4,7 @@
 
 namespace Tarnwick {
 
-inline constexpr int kPickupLayer = 13;
+inline constexpr int kPickupLayer = 14;
 inline constexpr eng::LayerMask kPickupMask = eng::LayerBit(kPickupLayer);
 
 }  // namespace Tarnwick

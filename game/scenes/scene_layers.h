@@ -13,6 +13,6 @@ inline constexpr int kPlayerLayer = 8;
 inline constexpr int kViewModelLayer = 10;
 // The tops of floor pieces, where furniture may stand (building pieces
 // themselves are on kBuildingLayer).
-inline constexpr int kFurnitureSurfaceLayer = 13;
+inline constexpr int kFurnitureSurfaceLayer = 15;
 
 }  // namespace Tarnwick
