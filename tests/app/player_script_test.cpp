@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlayLoop{"build_a_big_raft"},      // the raft command: rings of floors around the start, walked on
         PlayLoop{"spear_thrown_at_a_wall"},  // the throw strikes at its release, waits its cooldown, not in water
         PlayLoop{"shark_hunts_and_dies"},  // the hunt after time in the water, bites, the axe kills it, it returns
-        PlayLoop{"shoot_the_shark"}),  // the pistol from the raft: hits, fall-off, the sea, a reload, a kill
+        PlayLoop{"shoot_the_shark"},
+        PlayLoop{"bow_arrow_sticks"}),  // an arrow into a wall sticks there and is taken back into the backpack  // the pistol from the raft: hits, fall-off, the sea, a reload, a kill
     [](const auto& info) { return std::string(info.param.script); });
 
 }  // namespace
