@@ -79,6 +79,8 @@ CommandResult Subtitles(const CommandArgs& a) {
 }
 
 nlohmann::json DescribeLayout(const TouchLayoutView& view) {
+    const eng::World* world = eng::World::Current();
+    const ScreenTouchLayout* editor = world ? world->FindObjectOfType<ScreenTouchLayout>(true) : nullptr;
     nlohmann::json controls = nlohmann::json::object();
     for (int i = 0; i < TouchLayout::kCount; ++i) {
         const ControlPlacement& p = view.Layout().At(i);
@@ -88,10 +90,9 @@ nlohmann::json DescribeLayout(const TouchLayoutView& view) {
             c["center"] = {center.x, center.y};
             c["size"] = {size.x, size.y};
         }
+        c["placeholder"] = editor && editor->PlaceholderShown(i);
         controls[TouchLayout::kNames[static_cast<size_t>(i)]] = std::move(c);
     }
-    const eng::World* world = eng::World::Current();
-    const ScreenTouchLayout* editor = world ? world->FindObjectOfType<ScreenTouchLayout>(true) : nullptr;
     return {{"controls", std::move(controls)},
             {"dpi", eng::Screen::Dpi()},
             {"dpiScale", view.DpiScale()},

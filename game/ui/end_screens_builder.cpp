@@ -1,8 +1,13 @@
 #include "game/ui/end_screens_builder.h"
 
+#include <array>
+#include <string>
+#include <utility>
+
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "game/ui/hud_icons.h"
 #include "game/ui/panel_maker.h"
 #include "game/ui/screen_death.h"
 #include "game/ui/screen_pause.h"
@@ -87,8 +92,8 @@ ScreenSettings& BuildSettingsScreen(PanelMaker& make, eng::Transform& uiRoot) {
     eng::Text* caption = nullptr;
     screen->btnTouchControls = Switch("btnTouchControls", "Touch controls: On", kLeft, -290.0f, &caption);
     screen->txtTouchControls = caption;
-    screen->btnTouchLayout = &make.TextButton(p, "btnTouchLayout", "Touch layout", kTop, vec2(kRight, -290.0f),
-                                              half, style::kButton);
+    screen->btnTouchLayout = &make.TextButton(p, "btnTouchLayout", "Touch layout", kTop,
+                                              vec2(kRight, -290.0f), half, style::kButton);
     screen->btnTextSize = Switch("btnTextSize", "Text size: 100%", kLeft, -420.0f, &caption);
     screen->txtTextSize = caption;
     screen->btnColourBlind = Switch("btnColourBlind", "Colour-blind: Off", kRight, -420.0f, &caption);
@@ -124,13 +129,46 @@ ScreenTouchLayout& BuildTouchLayoutScreen(PanelMaker& make, eng::Transform& uiRo
     make.Plate(root, glm::vec4(0.0f, 0.0f, 0.0f, 0.15f), true);  // takes every touch for the editor
     ScreenTouchLayout* screen = root.GetGameObject().AddComponent<ScreenTouchLayout>();
     screen->guiLayer = ScreenLayer::Popup;
-    for (int i = 0; i < TouchLayout::kCount; ++i) {
+    // What stands in for a button the game hides until it is needed (take, interact).
+    constexpr std::array<const char*, TouchLayout::kCount> kIcons{
+        nullptr,          nullptr,          hud_icons::kAttack,  hud_icons::kJump,
+        hud_icons::kHook, hud_icons::kTake, hud_icons::kInteract};
+    for (size_t i = 0; i < TouchLayout::kCount; ++i) {
+        const std::string name = TouchLayout::kNames[i];
+        // A dark edge round a tint reads over the bright sky and the dark sea alike.
         eng::RectTransform& frame =
-            make.Rect(root.GetTransform(), std::string("frame_") + TouchLayout::kNames[static_cast<size_t>(i)],
-                      kCenter, kCenter, vec2(0.0f), vec2(100.0f));
-        make.Plate(frame, glm::vec4(1.0f, 1.0f, 1.0f, 0.35f));
-        screen->frames[static_cast<size_t>(i)] = &frame;
+            make.Rect(root.GetTransform(), "frame_" + name, kCenter, kCenter, vec2(0.0f), vec2(100.0f));
+        screen->frames[i] = &frame;
+        screen->tints[i] =
+            &make.Plate(make.Stretched(frame.GetTransform(), "frameTint_" + name), glm::vec4(0.0f));
+        // Left, right, bottom, top.
+        const std::array<std::pair<vec2, vec2>, 4> sides{{{vec2(0.0f, 0.0f), vec2(0.0f, 1.0f)},
+                                                          {vec2(1.0f, 0.0f), vec2(1.0f, 1.0f)},
+                                                          {vec2(0.0f, 0.0f), vec2(1.0f, 0.0f)},
+                                                          {vec2(0.0f, 1.0f), vec2(1.0f, 1.0f)}}};
+        for (size_t side = 0; side < sides.size(); ++side) {
+            eng::RectTransform& edge = make.Stretched(frame.GetTransform(), "frameEdge_" + name);
+            edge.SetAnchors(sides[side].first, sides[side].second);
+            edge.SetPivot(sides[side].first);
+            const bool upright = side < 2;
+            edge.SetSizeDelta(upright ? vec2(ScreenTouchLayout::kEdge, 0.0f)
+                                      : vec2(0.0f, ScreenTouchLayout::kEdge));
+            edge.SetAnchoredPosition(vec2(0.0f));
+            screen->edges[i][side] = &make.Plate(edge, glm::vec4(0.0f));
+        }
+        if (kIcons[i]) {
+            eng::RectTransform& stand = make.Stretched(frame.GetTransform(), "placeholder_" + name);
+            make.Plate(stand, glm::vec4(0.16f, 0.2f, 0.26f, 0.85f)).SetSprite(hud_icons::kRound);
+            eng::RectTransform& icon = make.Stretched(stand.GetTransform(), "placeholderIcon_" + name);
+            icon.SetAnchors(vec2(0.2f), vec2(0.8f));
+            make.Plate(icon, glm::vec4(1.0f, 1.0f, 1.0f, 0.9f)).SetSprite(kIcons[i]);
+            stand.GetGameObject().SetActive(false);
+            screen->placeholders[i] = &stand.GetGameObject();
+        }
     }
+    make.Label(make.Stretched(screen->frames[static_cast<size_t>(TouchLayout::kLookPad)]->GetTransform(),
+                              "frameLabel_lookPad"),
+               "Look pad", 44.0f, eng::TextAnchor::MiddleCenter, glm::vec4(1.0f, 1.0f, 1.0f, 0.85f));
     eng::RectTransform& panel =
         make.Rect(root.GetTransform(), "layoutPanel", kTop, kTop, vec2(0.0f, -20.0f), vec2(1500.0f, 250.0f));
     make.Plate(panel, style::kPlate, true);
@@ -140,9 +178,9 @@ ScreenTouchLayout& BuildTouchLayoutScreen(PanelMaker& make, eng::Transform& uiRo
     const vec2 button{230.0f, style::kButtonHeight};
     constexpr float y = -165.0f;
     screen->btnSmaller = &make.TextButton(p, "btnSmaller", "Smaller", kTop, vec2(-600.0f, y), button);
-    screen->txtSelected = &make.Label(make.Rect(p, "txtLayoutSelected", kTop, kCenter, vec2(-330.0f, y),
-                                                vec2(300.0f, 90.0f)),
-                                      "Stick  100%", 40.0f, eng::TextAnchor::MiddleCenter, style::kTitle);
+    screen->txtSelected =
+        &make.Label(make.Rect(p, "txtLayoutSelected", kTop, kCenter, vec2(-330.0f, y), vec2(300.0f, 90.0f)),
+                    "Stick  100%", 40.0f, eng::TextAnchor::MiddleCenter, style::kTitle);
     screen->btnBigger = &make.TextButton(p, "btnBigger", "Bigger", kTop, vec2(-60.0f, y), button);
     screen->btnReset =
         &make.TextButton(p, "btnResetLayout", "Reset", kTop, vec2(290.0f, y), button, style::kButtonQuiet);

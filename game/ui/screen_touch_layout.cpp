@@ -11,9 +11,18 @@ namespace Tarnwick {
 
 namespace {
 
-constexpr glm::vec4 kFrame{1.0f, 1.0f, 1.0f, 0.35f};
-constexpr glm::vec4 kFrameSelected{1.0f, 0.8f, 0.2f, 0.6f};
-constexpr std::array<const char*, TouchLayout::kCount> kShownNames{"Stick", "Look pad", "Attack", "Jump",
+constexpr glm::vec4 kEdgeColour{0.04f, 0.07f, 0.12f, 0.85f};
+constexpr glm::vec4 kTint{1.0f, 1.0f, 1.0f, 0.14f};
+// The pad covers half the screen, mostly bright sky: a shade reads there where a light tint washes out.
+constexpr glm::vec4 kPadTint{0.0f, 0.05f, 0.12f, 0.3f};
+constexpr glm::vec4 kEdgeSelected{1.0f, 0.78f, 0.15f, 1.0f};
+constexpr glm::vec4 kTintSelected{1.0f, 0.8f, 0.2f, 0.25f};
+
+// Hidden in play: inactive, or shrunk to nothing until there is something to take.
+bool HiddenInPlay(const eng::RectTransform& control) {
+    return !control.GetGameObject().ActiveInHierarchy() || control.GetTransform().LocalScale().x < 0.5f;
+}
+constexpr std::array<const char*, TouchLayout::kCount> kShownNames{"Stick", "Look pad", "Attack",  "Jump",
                                                                    "Hook",  "Take",     "Interact"};
 
 }  // namespace
@@ -84,11 +93,26 @@ void ScreenTouchLayout::Update() {
         eng::RectTransform* frame = frames[static_cast<size_t>(i)].Get();
         const eng::RectTransform* control = view->RectOf(i);
         if (!frame || !control) continue;
-        frame->SetSizeDelta(control->Size());
+        const size_t at = static_cast<size_t>(i);
+        const glm::vec2 edge(2.0f * kEdge);
+        frame->SetSizeDelta(control->Size() + edge);
         frame->SetCanvasPosition(control->CanvasCenter());
-        if (eng::Image* image = frame->GetGameObject().GetComponent<eng::Image>())
-            image->SetColor(i == m_Selected ? kFrameSelected : kFrame);
+        const bool selected = i == m_Selected;
+        for (const eng::Ref<eng::Image>& side : edges[at])
+            if (eng::Image* image = side.Get()) image->SetColor(selected ? kEdgeSelected : kEdgeColour);
+        if (eng::Image* tint = tints[at].Get())
+            tint->SetColor(selected ? kTintSelected : i == TouchLayout::kLookPad ? kPadTint : kTint);
+        if (eng::GameObject* stand = placeholders[at].Get()) {
+            const bool wanted = HiddenInPlay(*control);
+            if (stand->ActiveSelf() != wanted) stand->SetActive(wanted);
+        }
     }
+}
+
+bool ScreenTouchLayout::PlaceholderShown(int index) const {
+    if (index < 0 || index >= TouchLayout::kCount) return false;
+    const eng::GameObject* stand = placeholders[static_cast<size_t>(index)].Get();
+    return stand && stand->ActiveInHierarchy();
 }
 
 void ScreenTouchLayout::OnPointerDown(const eng::PointerEventData& event) {

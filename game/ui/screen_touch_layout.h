@@ -27,11 +27,18 @@ class ScreenTouchLayout : public GUIScreen,
 public:
     eng::Ref<eng::Button> btnSmaller, btnBigger, btnReset, btnDone;
     eng::Ref<eng::Text> txtSelected;
-    std::array<eng::Ref<eng::RectTransform>, TouchLayout::kCount> frames;  // outlines over the controls
+    static constexpr float kEdge = 8.0f;  // canvas units of a frame's dark edge
+
+    std::array<eng::Ref<eng::RectTransform>, TouchLayout::kCount> frames;        // outlines over the controls
+    std::array<eng::Ref<eng::Image>, TouchLayout::kCount> tints;                 // each frame's inside
+    std::array<std::array<eng::Ref<eng::Image>, 4>, TouchLayout::kCount> edges;  // left, right, bottom, top
+    // Drawn in a frame while its button is hidden in play (take and interact show only when needed).
+    std::array<eng::Ref<eng::GameObject>, TouchLayout::kCount> placeholders;
     TouchLayoutView* view = nullptr;  // set by the scene's wiring
     Vornholt::Delegate<void()> done;  // back to the settings screen
 
     int Selected() const { return m_Selected; }
+    bool PlaceholderShown(int index) const;
     void Select(int index);
     void Smaller();
     void Bigger();

@@ -24,6 +24,7 @@ public:
     // The names of the controls' objects (the stick is "stickBase" with its knob "stickJoy").
     static constexpr std::array<const char*, kCount> kNames{"stick",   "lookPad", "btnAttack",  "btnJump",
                                                             "btnHook", "btnTake", "btnInteract"};
+    static constexpr int kStick = 0, kLookPad = 1;  // indices into kNames
     static constexpr const char* kKeyPrefix = "TouchLayout_";
     static constexpr float kMinScale = 0.6f;
     static constexpr float kMaxScale = 1.8f;

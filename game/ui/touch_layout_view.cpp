@@ -8,10 +8,8 @@
 
 namespace Tarnwick {
 
-namespace {
-constexpr int kStick = 0;
-constexpr int kLookPad = 1;
-}  // namespace
+constexpr int kStick = TouchLayout::kStick;
+constexpr int kLookPad = TouchLayout::kLookPad;
 
 void TouchLayoutView::Awake() {
     m_Layout.Load();
