@@ -56,6 +56,7 @@ TEST_F(Ads, StartUpRetriesTenTimesThenSetsUpBothFormatsAnyway) {
     EXPECT_TRUE(ads.FormatsSetUp());
     EXPECT_EQ(ads.InitRetries(), AdsShow::kMaxInitRetries);
     EXPECT_EQ(provider.InitializeCalls(), 1 + AdsShow::kMaxInitRetries);
+    EXPECT_EQ(provider.UserId(), AdsShow::kUserId);
     EXPECT_EQ(ads.Counts(AdFormat::Interstitial).loadFailed, 1);
     EXPECT_EQ(ads.Counts(AdFormat::Rewarded).loadFailed, 1);
     EXPECT_EQ(ads.retryAttempt, 1);  // counts interstitial failures only
@@ -87,8 +88,42 @@ TEST_F(Ads, ARewardIsGrantedOnlyWhenALoadedAdStartsAndAfterAFailedLoadOnTheRetry
     EXPECT_EQ(eng::Time::TimeScale(), 0.0f);  // the game stands still under the card
     card->Close();
     EXPECT_EQ(eng::Time::TimeScale(), 1.0f);
-    EXPECT_EQ(ads.Counts(AdFormat::Rewarded).rewardsReceived, 0);  // closed before the countdown ended
+    EXPECT_EQ(ads.Counts(AdFormat::Rewarded).rewardsReceived, 0);       // closed before the countdown ended
     EXPECT_EQ(provider.Status(AdFormat::Rewarded), AdStatus::Loading);  // hidden: the next one loads
+}
+
+// Loads that fail (no fill, timeout) ask for no new one; a failed or finished
+// show asks for the next; only interstitial failures count in retryAttempt,
+// and a load of either format clears it.
+TEST_F(Ads, EachFormatHandlesItsEventsAsTheServiceRaisesThem) {
+    provider.SetFill(AdFill::Timeout);
+    AdsShow& ads = MakeAds();
+    Seconds(0.5);
+    ASSERT_TRUE(ads.FormatsSetUp());
+    EXPECT_EQ(provider.Status(AdFormat::Interstitial), AdStatus::Loading);
+    Seconds(5.2);  // both time out
+    for (AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded}) {
+        SCOPED_TRACE(eng::AdFormatName(format));
+        EXPECT_EQ(ads.Counts(format).loadFailed, 1);
+        EXPECT_EQ(ads.Counts(format).loadsAsked, 1);
+        // A show of nothing fails to display, which asks for the next load.
+        provider.SetFill(AdFill::Fill);
+        provider.Show(format);
+        EXPECT_EQ(ads.Counts(format).displayFailed, 1);
+        EXPECT_EQ(ads.Counts(format).loadsAsked, 2);
+        provider.SetFill(AdFill::Timeout);
+    }
+    EXPECT_EQ(ads.retryAttempt, 1);
+    Seconds(1.2);
+    EXPECT_EQ(ads.retryAttempt, 0);
+    ASSERT_EQ(provider.Status(AdFormat::Rewarded), AdStatus::Loaded);
+    ASSERT_TRUE(ads.ShowAdReward());
+    card->LearnMore();
+    EXPECT_EQ(ads.Counts(AdFormat::Rewarded).clicked, 1);
+    Seconds(card->rewardedSeconds + 0.1);
+    card->Close();
+    EXPECT_EQ(ads.Counts(AdFormat::Rewarded).rewardsReceived, 1);  // watched to the end
+    EXPECT_EQ(ads.Counts(AdFormat::Rewarded).loadsAsked, 3);       // hidden: the next one
 }
 
 TEST_F(Ads, TheCardClosesOnlyAfterItsCountdown) {
