@@ -98,7 +98,7 @@ TEST_F(Ads, ARewardIsGrantedOnlyWhenALoadedAdStartsAndAfterAFailedLoadOnTheRetry
 TEST_F(Ads, EachFormatHandlesItsEventsAsTheServiceRaisesThem) {
     provider.SetFill(AdFill::Timeout);
     AdsShow& ads = MakeAds();
-    Seconds(0.5);
+    Seconds(0.7);  // started, and the first retry check saw it
     ASSERT_TRUE(ads.FormatsSetUp());
     EXPECT_EQ(provider.Status(AdFormat::Interstitial), AdStatus::Loading);
     Seconds(5.2);  // both time out
@@ -118,6 +118,7 @@ TEST_F(Ads, EachFormatHandlesItsEventsAsTheServiceRaisesThem) {
     EXPECT_EQ(ads.retryAttempt, 0);
     ASSERT_EQ(provider.Status(AdFormat::Rewarded), AdStatus::Loaded);
     ASSERT_TRUE(ads.ShowAdReward());
+    world.Tick(1.0 / 60.0);  // the card opens on its next frame
     card->LearnMore();
     EXPECT_EQ(ads.Counts(AdFormat::Rewarded).clicked, 1);
     Seconds(card->rewardedSeconds + 0.1);
