@@ -18,6 +18,7 @@ struct BuildingPieceLinks {
     Vornholt::Delegate<void(float)> setTargetValue;                    // GameController.SetTargetValue
     Vornholt::Delegate<void(int, float)> playSoundOther;               // SoundManager.PlaySoundOther
     Vornholt::Delegate<eng::GameObject*(int)> getObjPool;              // ObjectController.GetObjPool
+    Vornholt::Delegate<void(float)> reachChanged;                      // BoxItemController.FitToRaft
 };
 
 struct PlayerBuilderLinks {

@@ -1,5 +1,8 @@
 #include "game/building/building_parent.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/building/building_piece.h"
@@ -14,6 +17,7 @@ BuildingPiece* BuildingParent::CreatePiece(const BuildingObj& record, const glm:
     BuildingPiece* piece = go->GetComponent<BuildingPiece>();
     if (!piece) piece = go->AddComponent<BuildingPiece>();
     if (init) piece->Init(record.hpObj, record.nameTxt);
+    m_ReachDirty = true;
     return piece;
 }
 
@@ -32,6 +36,21 @@ void BuildingParent::ClearPieces() {
         child->SetParent(nullptr);
         world.Destroy(&child->GetGameObject());
     }
+    m_ReachDirty = true;
+}
+
+void BuildingParent::LateUpdate() {
+    if (!m_ReachDirty) return;
+    m_ReachDirty = false;
+    float reach = 0.0f;
+    for (const eng::Transform* child : GetTransform().Children()) {
+        if (child->GetGameObject().IsDestroyed()) continue;
+        const glm::vec3 at = child->LocalPosition();
+        reach = std::max({reach, std::abs(at.x), std::abs(at.z)});
+    }
+    if (reach == m_Reach) return;
+    m_Reach = reach;
+    if (links.reachChanged) links.reachChanged(reach);
 }
 
 }  // namespace Tarnwick

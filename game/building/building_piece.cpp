@@ -37,6 +37,12 @@ BuildingParent* BuildingPiece::Parent() const {
     return parent ? parent->GetGameObject().GetComponent<BuildingParent>() : nullptr;
 }
 
+void BuildingPiece::OnDestroy() {
+    // Torn down with its parent (scene unload), nobody needs the new reach.
+    BuildingParent* parent = Parent();
+    if (parent && !parent->GetGameObject().IsDestroyed()) parent->MarkReachDirty();
+}
+
 void BuildingPiece::TakeDamage(float _damage) {
     if (!m_Initialized || isImmortal || GetGameObject().IsDestroyed()) return;
     curHp -= eng::Random::Range(_damage * 2.0f / 3.0f, _damage * 3.0f * 0.5f);

@@ -39,6 +39,7 @@ public:
     const std::vector<eng::Ref<Socket>>& Sockets() const { return m_Sockets; }
 
     void Start() override { m_Initialized = true; }
+    void OnDestroy() override;
 
     void Init(float hp, const std::string& _name);
     void DeactivateFX();

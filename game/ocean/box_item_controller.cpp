@@ -1,14 +1,63 @@
 #include "game/ocean/box_item_controller.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
 #include "engine/math/rotation.h"
+#include "engine/physics/box_collider.h"
+#include "game/ocean/box_item.h"
 #include "game/ocean/object_controller.h"
 
 namespace Tarnwick {
+
+namespace {
+
+void LayOutBorder(eng::Transform& border, float h) {
+    const struct {
+        glm::vec3 center;
+        glm::vec3 size;
+    } walls[] = {
+        {{h, 0.0f, 0.0f}, {2.0f, 10.0f, 2.0f * h + 2.0f}},
+        {{-h, 0.0f, 0.0f}, {2.0f, 10.0f, 2.0f * h + 2.0f}},
+        {{0.0f, 0.0f, h}, {2.0f * h + 2.0f, 10.0f, 2.0f}},
+        {{0.0f, 0.0f, -h}, {2.0f * h + 2.0f, 10.0f, 2.0f}},
+    };
+    for (size_t i = 0; i < std::size(walls) && i < border.Children().size(); ++i) {
+        eng::Transform& wall = *border.Children()[i];
+        wall.SetLocalPosition(walls[i].center);
+        if (auto* box = wall.GetGameObject().GetComponent<eng::BoxCollider>()) box->SetSize(walls[i].size);
+    }
+}
+
+}  // namespace
+
+void BoxItemController::FitToRaft(float reach) {
+    const float grow = std::max(0.0f, reach - kBaseRaftReach);
+    spawnRingRadius = kSpawnRingRadius + grow;
+    for (eng::Transform* point : GetTransform().Children()) {
+        const glm::vec3 at = point->LocalPosition();
+        const float out = std::sqrt(at.x * at.x + at.z * at.z);
+        if (out > 0.0f) point->SetLocalPosition(glm::vec3(at.x, 0.0f, at.z) * (spawnRingRadius / out));
+    }
+    const float half = kBorderHalfSize + grow;
+    const bool pulledIn = half < borderHalfSize;
+    borderHalfSize = half;
+    if (eng::GameObject* walls = border.Get()) LayOutBorder(walls->GetTransform(), half);
+    ObjectController* pools = objController.Get();
+    if (!pulledIn || !pools) return;
+    for (const ObjPull& pool : pools->objectsPool)
+        for (const eng::Ref<eng::GameObject>& member : pool.members) {
+            eng::GameObject* go = member.Get();
+            if (!go || !go->ActiveSelf()) continue;
+            const BoxItem* item = go->GetComponent<BoxItem>();
+            const glm::vec3 at = go->GetTransform().Position();
+            if (item && !item->isHooked && std::max(std::abs(at.x), std::abs(at.z)) > half) go->SetActive(false);
+        }
+}
 
 void BoxItemController::Init(const ResConfig& conf) {
     resConfig = &conf;

@@ -16,6 +16,14 @@ namespace Tarnwick {
 
 class ObjectController;
 
+// Spawn points on a ring of this radius around the starting raft, facing it;
+// the border is a square farther out. A raft whose pieces reach farther than
+// the starting raft's (kBaseRaftReach) pushes both out by as much, so debris
+// never spawns under the deck and the border never lies across it.
+inline constexpr float kSpawnRingRadius = 45.0f;
+inline constexpr float kBorderHalfSize = 75.0f;
+inline constexpr float kBaseRaftReach = 2.1f;
+
 class BoxItemController : public eng::Component {
 public:
     static constexpr float kQuietSeconds = 25.0f;  // before each change of point
@@ -26,6 +34,10 @@ public:
     eng::Ref<ObjectController> objController;
     float changePoint = 60.0f;
     float createRes = 1.0f;
+
+    eng::Ref<eng::GameObject> border;  // its children: the walls at +x, -x, +z and -z
+    float spawnRingRadius = kSpawnRingRadius;
+    float borderHalfSize = kBorderHalfSize;
 
     std::vector<eng::Ref<eng::GameObject>> pointsStart;  // the children, in child order
     int32_t pointsCount = 0;
@@ -42,6 +54,10 @@ public:
     // One item of kind k (1-based) near the active spawn point; nullptr when
     // its pool has none to give or there is no spawn point.
     eng::GameObject* SpawnKind(int k);
+    // Moves the spawn ring and the border for a raft whose pieces reach
+    // `reach` metres from its middle along x or z. Debris left outside a
+    // border pulled in goes back to its pool, as if the border had taken it.
+    void FitToRaft(float reach);
 
 private:
     int32_t KindCount() const;

@@ -48,24 +48,16 @@ const eng::AudioClipPtr& EndHookClip() {
     return clip;
 }
 
-void BuildBorder(eng::World& world, eng::Transform& parent) {
-    const float h = kBorderHalfSize;
-    const struct {
-        glm::vec3 center;
-        glm::vec3 size;
-    } walls[] = {
-        {{h, 0.0f, 0.0f}, {2.0f, 10.0f, 2.0f * h + 2.0f}},
-        {{-h, 0.0f, 0.0f}, {2.0f, 10.0f, 2.0f * h + 2.0f}},
-        {{0.0f, 0.0f, h}, {2.0f * h + 2.0f, 10.0f, 2.0f}},
-        {{0.0f, 0.0f, -h}, {2.0f * h + 2.0f, 10.0f, 2.0f}},
-    };
-    for (const auto& w : walls) {
-        eng::GameObject* wall = world.CreateObject("Border", &parent);
+// Four trigger walls; the spawner lays them out around the raft.
+eng::GameObject* BuildBorder(eng::World& world) {
+    eng::GameObject* border = world.CreateObject("WorldBorder");
+    for (int i = 0; i < 4; ++i) {
+        eng::GameObject* wall = world.CreateObject("Border", &border->GetTransform());
         wall->SetTag(BoxItem::kBorderTag);
         wall->SetLayer(eng::kIgnoreRaycastLayer);
-        wall->GetTransform().SetPosition(w.center);
-        wall->AddComponent<eng::BoxCollider>(w.size)->SetTrigger(true);
+        wall->AddComponent<eng::BoxCollider>()->SetTrigger(true);
     }
+    return border;
 }
 
 // Floating items only need to meet the ladder and border triggers, which sit
@@ -108,7 +100,8 @@ BoxItemController* BuildOceanDebris(eng::World& world, ObjectController& pools) 
         point->GetTransform().SetPositionAndRotation(facing * eng::kForward * -kSpawnRingRadius, facing);
     }
     // Not a child: the spawner's children are its spawn points.
-    BuildBorder(world, world.CreateObject("WorldBorder")->GetTransform());
+    spawner->border = BuildBorder(world);
+    spawner->FitToRaft(kBaseRaftReach);
     return spawner;
 }
 

@@ -4,6 +4,7 @@
 // flight path, rope and sounds. The game controller keeps the three
 // controllers it is handed back and calls their Init when the game starts.
 #include "engine/core/world.h"
+#include "game/ocean/box_item_controller.h"
 
 namespace eng {
 class Camera;
@@ -25,10 +26,6 @@ struct OceanObjects {
 inline constexpr const char* kItemBagTemplate = "ItemBag";
 inline constexpr const char* kDestroyEffectTemplate = "BuildingDestroyEffect";
 
-// Spawn points on a ring of this radius around the raft, facing it; the border
-// is a square farther out.
-inline constexpr float kSpawnRingRadius = 45.0f;
-inline constexpr float kBorderHalfSize = 75.0f;
 
 // Pools 0 (item bags), 1 to 6 (debris kinds) and 8 (destruction effect).
 ObjectController* BuildOceanPools(eng::World& world);

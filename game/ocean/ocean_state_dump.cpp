@@ -5,6 +5,7 @@
 #include "engine/automation/state_dump.h"
 #include "engine/core/world.h"
 #include "game/ocean/box_item.h"
+#include "game/ocean/box_item_controller.h"
 #include "game/ocean/hook_controller.h"
 #include "game/ocean/pooled_object.h"
 
@@ -49,7 +50,12 @@ nlohmann::json Hook(const eng::World& world) {
 }  // namespace
 
 nlohmann::json OceanState(const eng::World& world) {
-    return {{"floating", Floating(world)}, {"hook", Hook(world)}};
+    nlohmann::json state = {{"floating", Floating(world)}, {"hook", Hook(world)}};
+    if (const BoxItemController* spawner = world.FindObjectOfType<BoxItemController>()) {
+        state["spawnRing"] = spawner->spawnRingRadius;
+        state["border"] = spawner->borderHalfSize;
+    }
+    return state;
 }
 
 void AddOceanState(eng::StateDump& dump) {

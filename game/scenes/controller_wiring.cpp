@@ -249,6 +249,7 @@ bool WireGameController(eng::World& world) {
     buildings->links.setTargetValue = {gc, &GameController::SetTargetValue};
     buildings->links.playSoundOther = {sound, &SoundManager::PlaySoundOther};
     buildings->links.getObjPool = {gc->objController, &ObjectController::GetObjPool};
+    buildings->links.reachChanged = {gc->boxItemController, &BoxItemController::FitToRaft};
     ScreenCraft& craft = *gc->screenCraft;
     craft.links.setBuild = {gc, &GameController::SetBuild};
     craft.links.playSoundUI = {sound, &SoundManager::PlaySoundUI};

@@ -5,10 +5,14 @@
 #include "game/building/building_parent.h"
 #include "game/building/building_templates.h"
 #include "game/building/player_builder.h"
+#include "game/ocean/box_item_controller.h"
 #include "game/ocean/ocean_layers.h"
 #include "game/scenes/scene_layers.h"
 
 namespace Tarnwick {
+
+// The sea's spawn ring and border are set for the starting raft's outer floors.
+static_assert(kBaseRaftReach == kRaftTileSize * static_cast<float>(kRaftTilesPerSide / 2));
 
 StartingRaft BuildStartingRaft(eng::World& world) {
     StartingRaft raft;

@@ -72,6 +72,23 @@ TEST_F(BuildingTest, APieceThatRunsOutBreaksWithSoundChipsAndAnEmptyPanel) {
                                  eng::QueryTriggerInteraction::Ignore));
 }
 
+// The sea around the raft follows this: once per frame of placing or
+// breaking, whatever the number of pieces, and only when it changed.
+TEST_F(BuildingTest, TheReachFollowsTheOutermostPieceAsPiecesComeAndGo) {
+    Place("Floor", {2.1f, 0.28f, 0});
+    BuildingPiece* far = Place("Floor", {0, 0.28f, -6.3f});
+    Place("Wall", {-4.2f, 0.38f, 1.05f});
+    Frame();
+    EXPECT_FLOAT_EQ(parent->Reach(), 6.3f);
+    Place("Floor", {4.2f, 0.28f, 0});  // inside: nothing to report
+    Frame();
+    far->DestructBuild();
+    Frames(2);
+    parent->ClearPieces();
+    Frames(2);
+    EXPECT_EQ(recorder.reaches, (std::vector<float>{6.3f, 4.2f, 0.0f}));
+}
+
 TEST_F(BuildingTest, ClearingTheParentEmptiesItBeforeReturning) {
     Place("Floor", {0, 0.28f, 0});
     Place("Wall", {1.05f, 0.38f, 0});

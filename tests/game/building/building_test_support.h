@@ -45,11 +45,13 @@ struct Recorder {
     std::vector<Target> targets;
     std::vector<float> fills;
     std::vector<int> sounds;
+    std::vector<float> reaches;
     std::vector<eng::GameObject*> effects;  // handed out by the pool
     eng::GameObject* effect = nullptr;
 
     void UpdTargetStat(bool shown, const std::string& name) { targets.push_back({shown, name}); }
     void SetTargetValue(float v) { fills.push_back(v); }
+    void ReachChanged(float reach) { reaches.push_back(reach); }
     void PlaySoundOther(int clip, float) { sounds.push_back(clip); }
     eng::GameObject* GetObjPool(int id) {
         if (id != 8 || !effect) return nullptr;
@@ -63,6 +65,7 @@ struct Recorder {
         links.setTargetValue = {this, &Recorder::SetTargetValue};
         links.playSoundOther = {this, &Recorder::PlaySoundOther};
         links.getObjPool = {this, &Recorder::GetObjPool};
+        links.reachChanged = {this, &Recorder::ReachChanged};
         return links;
     }
 };

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/math/rotation.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "game/core/config/config_loader.h"
 #include "game/ocean/box_item_controller.h"
@@ -86,6 +87,49 @@ TEST_F(OceanBuilderTest, SpawnPointsAimTheStreamAtTheRaftInsideTheBorder) {
     std::vector<eng::GameObject*> borders;
     world.FindAllWithTag(BoxItem::kBorderTag, borders);
     EXPECT_EQ(borders.size(), 4u);
+}
+
+// A raft grown to 60 m and then cut back: the ring and the border keep their
+// distance from its edge, and debris beyond a border pulled in goes back to
+// its pool instead of drifting on for ever.
+TEST_F(OceanBuilderTest, SpawnRingAndBorderKeepTheirDistanceFromTheRaftsEdge) {
+    BoxItemController& spawner = *ocean.boxItemController;
+    std::vector<eng::GameObject*> walls;
+    world.FindAllWithTag(BoxItem::kBorderTag, walls);
+    ASSERT_EQ(walls.size(), 4u);
+    const auto expectFitted = [&](float reach) {
+        SCOPED_TRACE(reach);
+        const float grow = std::max(0.0f, reach - kBaseRaftReach);
+        EXPECT_FLOAT_EQ(spawner.spawnRingRadius, kSpawnRingRadius + grow);
+        EXPECT_FLOAT_EQ(spawner.borderHalfSize, kBorderHalfSize + grow);
+        for (const eng::Transform* point : spawner.GetTransform().Children()) {
+            const glm::vec3 at = point->Position();
+            EXPECT_NEAR(glm::length(glm::vec2(at.x, at.z)), kSpawnRingRadius + grow, 1e-3f);
+            EXPECT_NEAR(glm::dot(point->Forward(), glm::normalize(-at)), 1.0f, 1e-4f);
+        }
+        for (const eng::GameObject* wall : walls) {
+            const eng::Aabb box = wall->GetComponent<eng::BoxCollider>()->GetBounds();
+            // Each wall stands on the square, clear of the raft, and spans it.
+            const glm::vec3 mid = (box.min + box.max) * 0.5f;
+            EXPECT_NEAR(std::max(std::abs(mid.x), std::abs(mid.z)), kBorderHalfSize + grow, 1e-3f);
+            EXPECT_GT(std::max(box.max.x - box.min.x, box.max.z - box.min.z), 2.0f * (kBorderHalfSize + grow));
+        }
+    };
+    expectFitted(kBaseRaftReach);
+    spawner.FitToRaft(60.0f);
+    Frame();
+    expectFitted(60.0f);
+
+    eng::GameObject* plank = ocean.objController->GetObjRes(1);
+    plank->GetTransform().SetPosition({0.0f, 0.0f, kBorderHalfSize + 20.0f});
+    eng::GameObject* barrel = ocean.objController->GetObjRes(5);
+    barrel->GetTransform().SetPosition({0.0f, 0.0f, kBorderHalfSize - 20.0f});
+    Frame();
+    spawner.FitToRaft(1.0f);  // smaller than the starting raft: the ring stays where it starts
+    Frame();
+    expectFitted(1.0f);
+    EXPECT_FALSE(plank->ActiveSelf());
+    EXPECT_TRUE(barrel->ActiveSelf());
 }
 
 TEST_F(OceanBuilderTest, DebrisDriftsPastTheRaftAndStopsAtTheBorder) {
