@@ -35,6 +35,7 @@
 #include "game/core/config/config_loader.h"
 #include "game/core/config/item.h"
 #include "game/ocean/box_item.h"
+#include "game/ocean/box_item_controller.h"
 #include "game/ocean/debris_templates.h"
 #include "game/ocean/hook_controller.h"
 #include "game/ocean/object_controller.h"
@@ -46,7 +47,10 @@
 namespace {
 
 constexpr int kFloatingItems = 200;
-constexpr float kItemRing = 40.0f;  // where returning items are put back, around the raft's middle
+// Where returning items are put back, around the raft's middle: a little
+// inside the spawn ring, which keeps its distance from the raft's edge.
+constexpr float kItemRingInside = 5.0f;
+float g_ItemRing = 40.0f;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kWarmUpFrames = 1200;
 
@@ -54,7 +58,7 @@ void PutInWater(Tarnwick::BoxItem& item) {
     const float a = eng::Random::Range(0.0f, 360.0f);
     const glm::quat facing = eng::EulerToQuat({0.0f, a, 0.0f});
     // On the ring, heading roughly back across the middle.
-    const glm::vec3 at = facing * glm::vec3(0.0f, 0.0f, -kItemRing);
+    const glm::vec3 at = facing * glm::vec3(0.0f, 0.0f, -g_ItemRing);
     item.GetTransform().SetPositionAndRotation(at, eng::EulerToQuat({0.0f, a + eng::Random::Range(-30.0f, 30.0f), 0.0f}));
 }
 
@@ -101,6 +105,9 @@ struct RaftScene {
         const Tarnwick::Item* floor = config.config->itemsConf.FindItemByName("Floor");
         if (!buildings || !floor || !floor->buildSet) return;
         if (Tarnwick::GrowRaft(*buildings, *floor->buildSet, pieces) != pieces) return;
+        world.Tick(kFrame);  // the sea fits itself to the grown raft
+        if (auto* spawner = world.FindObjectOfType<Tarnwick::BoxItemController>())
+            g_ItemRing = spawner->spawnRingRadius - kItemRingInside;
 
         eng::GameObject* helpers = world.CreateObject("BenchHelpers");
         returner = helpers->AddComponent<ItemReturner>();
@@ -111,7 +118,7 @@ struct RaftScene {
             if (!item) return;
             // Spread over the water from the start, not all on the ring.
             PutInWater(*item);
-            item->GetTransform().Translate(eng::kForward * eng::Random::Range(0.0f, 2.0f * kItemRing));
+            item->GetTransform().Translate(eng::kForward * eng::Random::Range(0.0f, 2.0f * g_ItemRing));
             item->Init();
             returner->items.emplace_back(item);
         }

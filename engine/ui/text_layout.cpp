@@ -68,6 +68,14 @@ void TextLayout::Build(const Font& font, std::string_view plain, const std::vect
     m_Lines.clear();
     m_LineChars.clear();
     m_Size = glm::vec2(0.0f);
+    // Room for a label's usual longest text from the first layout, so a counter
+    // or message growing during play does not allocate in the frame.
+    if (m_Chars.capacity() < kReservedChars) {
+        m_Chars.reserve(std::max(kReservedChars, plain.size()));
+        m_Glyphs.reserve(std::max(kReservedChars, plain.size()));
+        m_Lines.reserve(kReservedLines);
+        m_LineChars.reserve(kReservedLines);
+    }
     const float size = std::max(settings.fontSize, 0.0f);
 
     size_t span = 0;

@@ -58,6 +58,8 @@ public:
     glm::vec2 Size() const { return m_Size; }
 
 private:
+    static constexpr size_t kReservedChars = 32;
+    static constexpr size_t kReservedLines = 4;
     struct Char {
         uint32_t codepoint;
         int glyph;

@@ -80,9 +80,12 @@ void SoundManager::ChangeMusic(int clip, float dx) {
         PlayMusic(clip);  // nothing to fade; keep the cycle going
         return;
     }
+    // The track waits in a member: a callback holding only the handle fits
+    // the callback's own storage, so changing tracks allocates nothing.
+    nextTrack = clip;
     eng::Ref<SoundManager> self(this);
-    eng::AudioTweens::Fade(*source, 0.0f, dx).OnComplete([self, clip] {
-        if (SoundManager* m = self.Get()) m->PlayMusic(clip);
+    eng::AudioTweens::Fade(*source, 0.0f, dx).OnComplete([self] {
+        if (SoundManager* m = self.Get()) m->PlayMusic(m->nextTrack);
     });
 }
 

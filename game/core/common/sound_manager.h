@@ -32,6 +32,7 @@ public:
     float curLength = 0.0f;
     bool isChange = false;
     bool isEmptyTrack = false;
+    int32_t nextTrack = 0;  // played when the fade-out of ChangeMusic ends
 
     // One-shots: they overlap whatever the source is playing. An index
     // without a clip plays nothing.
