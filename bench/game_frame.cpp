@@ -15,6 +15,7 @@
 #include "game/core/config/config_loader.h"
 #include "game/core/game_controller.h"
 #include "game/equipment/equipment_controller.h"
+#include "game/equipment/hand_items_config.h"
 #include "game/framework/player.h"
 #include "game/ocean/ocean_layers.h"
 #include "game/ocean/shark_ai.h"
@@ -51,7 +52,13 @@ void RunGameScene(benchmark::State& state, Play play) {
         state.SkipWithError("the animations do not load");
         return;
     }
-    Tarnwick::RegisterScenes(*config.config, nullptr, nullptr, animations.library.get());
+    const Tarnwick::HandItemsLoadResult handItems = Tarnwick::LoadHandItemsConfig(animations.library.get());
+    if (!handItems.Ok()) {
+        state.SkipWithError("the hands do not load");
+        return;
+    }
+    Tarnwick::RegisterScenes(*config.config, nullptr, nullptr, animations.library.get(), nullptr,
+                             handItems.config.get());
     eng::Screen::SetSize(1280, 720);
     eng::World world;
     eng::EngineSystems systems = eng::InstallEngineSystems(world, nullptr);

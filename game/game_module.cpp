@@ -24,6 +24,7 @@
 #include "game/inventory/craft_state_dump.h"
 #include "game/equipment/equipment_state_dump.h"
 #include "game/equipment/ranged_state_dump.h"
+#include "game/equipment/hand_items_config.h"
 #include "game/inventory/inventory_state_dump.h"
 #include "game/inventory/item_pickup.h"
 #include "game/ocean/ocean_layers.h"
@@ -55,6 +56,7 @@ std::shared_ptr<const GameConfig> g_Config;
 std::unique_ptr<eng::LocalAdProvider> g_Ads;
 std::shared_ptr<const eng::AnimationLibrary> g_Animations;
 std::shared_ptr<const SurfacesConfig> g_Surfaces;
+std::shared_ptr<const HandItemsConfig> g_HandItems;
 
 void RegisterGameState(eng::StateDump& dump) {
     dump.Add("game", [](nlohmann::json& root) {
@@ -146,12 +148,19 @@ eng::GameModule CreateGameModule() {
             error = "the game data is broken:\n" + animations.Text();
             return false;
         }
+        HandItemsLoadResult hands = LoadHandItemsConfig(animations.library.get());
+        if (!hands.Ok()) {
+            error = "the game data is broken:\n" + FormatConfigIssues(hands.issues);
+            return false;
+        }
+        g_HandItems = hands.config;
         g_Config = loaded.config;
         const AdsConfig& ads = g_Config->adsConf;
         g_Ads = std::make_unique<eng::LocalAdProvider>(
             eng::LocalAdSettings{ads.initSeconds, ads.loadSeconds, ads.timeoutSeconds});
         g_Animations = animations.library;
-        RegisterScenes(*g_Config, &context.notices, g_Ads.get(), g_Animations.get(), g_Surfaces.get());
+        RegisterScenes(*g_Config, &context.notices, g_Ads.get(), g_Animations.get(), g_Surfaces.get(),
+                       g_HandItems.get());
         RegisterGameState(context.stateDump);
         RegisterAdsState(context.stateDump, *g_Ads);
         RegisterAdsCommands(context.console, *g_Ads);

@@ -21,6 +21,8 @@
 #include "game/player/player_vitals.h"
 #include "game/player/raycast_manager.h"
 #include "game/scenes/controller_wiring.h"
+#include "game/equipment/camera_physics_handler.h"
+#include "game/equipment/hand_items_config.h"
 #include "game/scenes/game_ui_builder.h"
 #include "game/scenes/hand_items_builder.h"
 #include "game/scenes/loader_builder.h"
@@ -35,9 +37,10 @@
 namespace Tarnwick {
 
 void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices, eng::LocalAdProvider* ads,
-                    const eng::AnimationLibrary* animations, const SurfacesConfig* surfaces) {
-    eng::SceneRegistry::Register(kGameSceneName, [&config, notices, ads, animations,
-                                                  surfaces](eng::SceneSteps& steps) {
+                    const eng::AnimationLibrary* animations, const SurfacesConfig* surfaces,
+                    const HandItemsConfig* handItems) {
+    eng::SceneRegistry::Register(kGameSceneName, [&config, notices, ads, animations, surfaces,
+                                                  handItems](eng::SceneSteps& steps) {
         steps.Add("controller", [&config, notices](eng::World& world) {
             GameController* controller =
                 world.CreateObject(GameController::kObjectName)->AddComponent<GameController>();
@@ -55,10 +58,11 @@ void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices, eng::
             BuildPlayerBuilder(world, *raft.buildings);
         });
         steps.Add("sound", [](eng::World& world) { BuildSoundManager(world); });
-        steps.Add("player", [&config, animations, surfaces](eng::World& world) {
+        steps.Add("player", [&config, animations, surfaces, handItems](eng::World& world) {
             PlayerRig rig = BuildPlayerRig(world, RaftSpawnPoint(), kRaftSpawnYaw, kRaftSpawnPitch,
                                            config.playerConf.farPlaneRaft);
-            if (animations) {
+            if (animations && handItems) {
+                rig.cameraMotion->m_CameraPhysicsPreset = &handItems->cameraMotion;
                 HandItemsRig hands;
                 hands.viewModelRoot = rig.viewModelRoot;
                 hands.useTransform = &rig.worldCamera->GetTransform();
@@ -71,7 +75,7 @@ void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices, eng::
                     const Item* item = config.itemsConf.FindItemByName(name);
                     return item ? item->icon : eng::SpriteRef{};
                 };
-                if (EquipmentController* held = BuildHandItems(world, hands, *animations))
+                if (EquipmentController* held = BuildHandItems(world, hands, *animations, *handItems))
                     BuildRangedItems(world, hands, *animations, *held, surfaces);
             }
             AddPlayerAudio(world, *rig.player, eng::LayerBit(kDefaultLayer) | eng::LayerBit(kBuildingLayer));

@@ -1,9 +1,9 @@
 #pragma once
 // The first-person hands and everything they can hold: bare hands, the hook,
-// the builder's hammer, the axe, the machete and the spear. Each item is a
-// procedural view model (arms from shoulder to hand, the tool in the right
-// hand) animated by the clips in assets/animation/hands.json, with its
-// hand-over times, swings, sounds and motion settings.
+// the builder's hammer, the tools and weapons, the thrown spear. Each item is
+// a procedural view model (arms from shoulder to hand, the tool in the right
+// hand) animated by the clips in assets/animation/hands.json, with the
+// hand-over times, swings, sounds and motion of assets/config/hands.json.
 #include <functional>
 #include <string_view>
 
@@ -22,12 +22,12 @@ namespace Vornholt {
 class CameraPhysicsHandler;
 class PlayerAudio;
 class Player;
-struct CameraPhysicsPreset;
 }  // namespace Vornholt
 
 namespace Tarnwick {
 
 class EquipmentController;
+struct HandItemsConfig;
 
 struct HandItemsRig {
     eng::Transform* viewModelRoot = nullptr;  // under the camera, drawn by the view model camera
@@ -42,15 +42,13 @@ struct HandItemsRig {
 };
 
 // Builds the hands under `rig.viewModelRoot` and the equipment controller on
-// the player's object; nullptr when the library lacks the hands' controllers.
-EquipmentController* BuildHandItems(eng::World& world, const HandItemsRig& rig,
-                                    const eng::AnimationLibrary& clips);
+// the player's object, one item per entry of `config` (which must outlive the
+// scene, as must `clips`); nullptr without a view model root, player or items.
+EquipmentController* BuildHandItems(eng::World& world, const HandItemsRig& rig, const eng::AnimationLibrary& clips,
+                                    const HandItemsConfig& config);
 
 // Footsteps on the raft and in the water, landings and jumps; `ground` is what
 // the feet stand on.
 Vornholt::PlayerAudio* AddPlayerAudio(eng::World& world, Vornholt::Player& player, eng::LayerMask ground);
-
-// How the camera moves with the player.
-const Vornholt::CameraPhysicsPreset& PlayerCameraMotion();
 
 }  // namespace Tarnwick

@@ -9,7 +9,6 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "game/equipment/camera_physics_handler.h"
-#include "game/scenes/hand_items_builder.h"
 #include "game/framework/player.h"
 #include "game/player/camera_fov_handler.h"
 #include "game/player/player_camera.h"
@@ -88,7 +87,6 @@ PlayerRig BuildPlayerRig(eng::World& world, const glm::vec3& feet, float yaw, fl
     // Procedural motion (bob, sway, kicks) sits between the look and the camera.
     eng::GameObject* motion = world.CreateObject("CameraMotion", rig.head);
     rig.cameraMotion = motion->AddComponent<Vornholt::CameraPhysicsHandler>();
-    rig.cameraMotion->m_CameraPhysicsPreset = &PlayerCameraMotion();
     eng::GameObject* camera = world.CreateObject("Camera", &motion->GetTransform());
     rig.worldCamera = WorldCamera(*camera, farPlane);
     rig.fov = camera->AddComponent<Vornholt::CameraFOVHandler>();
