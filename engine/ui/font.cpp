@@ -90,13 +90,10 @@ int Font::GlyphIndex(uint32_t codepoint) const {
 
 float Font::Advance(int glyph) const {
     if (!m_Info) return kFallbackAdvance;
-    auto it = m_Advances.find(glyph);
-    if (it != m_Advances.end()) return it->second;
+    // A direct read of the font's metrics table: no cache, so a new glyph allocates nothing.
     int advance = 0, lsb = 0;
     stbtt_GetGlyphHMetrics(&m_Info->font, glyph, &advance, &lsb);
-    const float em = static_cast<float>(advance) * m_EmScale;
-    m_Advances[glyph] = em;
-    return em;
+    return static_cast<float>(advance) * m_EmScale;
 }
 
 float Font::Kerning(int left, int right) const {

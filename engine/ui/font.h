@@ -68,7 +68,6 @@ private:
     // Looked up once: glyph indices (-1 until then) and advances.
     mutable std::array<int, 256> m_Latin;
     mutable std::unordered_map<uint32_t, int> m_Other;
-    mutable std::unordered_map<int, float> m_Advances;
 };
 
 }  // namespace eng
