@@ -34,7 +34,8 @@ ParticleSettings Burst(int count, FloatRange speed, FloatRange size, FloatRange 
 }  // namespace
 
 ParticleSettings HitChips() {
-    ParticleSettings s = Burst(16, {1.5f, 3.5f}, {0.04f, 0.09f}, {0.5f, 0.9f}, 40.0f, {0.78f, 0.56f, 0.32f, 1}, 1.0f);
+    // Fresh splinters are paler than the weathered planks they come out of: they read against the deck.
+    ParticleSettings s = Burst(22, {1.5f, 3.5f}, {0.05f, 0.11f}, {0.6f, 1.0f}, 40.0f, {1.0f, 0.9f, 0.66f, 1}, 1.0f);
     s.angularVelocity = {-400.0f, 400.0f};
     return s;
 }

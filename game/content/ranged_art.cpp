@@ -77,6 +77,13 @@ std::shared_ptr<Mesh> BuildMuzzleFlash() {
         b.Extrude(petal, 0.004f, kFlash);
         b.Pop();
     }
+    // And a flat star facing back along the barrel: what the eye sees down the sights.
+    for (int i = 0; i < 6; ++i) {
+        const std::array<glm::vec2, 4> petal = {{{0.0f, -0.015f}, {0.03f, 0.0f}, {0.0f, 0.08f}, {-0.03f, 0.0f}}};
+        b.Push({0.0f, 0.0f, 0.015f}, {0.0f, 0.0f, 60.0f * static_cast<float>(i) + 30.0f});
+        b.Extrude(petal, 0.004f, kFlash);
+        b.Pop();
+    }
     b.Tapered({0.0f, 0.0f, 0.04f}, {0.05f, 0.05f, 0.05f}, {0.0f, 0.0f}, kFlashCore, {90.0f, 0.0f, 0.0f});
     return b.Build("MuzzleFlash");
 }

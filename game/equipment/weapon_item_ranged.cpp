@@ -171,13 +171,15 @@ glm::vec3 WeaponItem::DoHitscan(const eng::Ray& ray) {
     m_LastHit = {};
     m_LastHit.any = true;
     if (!Vornholt::CastWithSea(ray, reach, rayMask, seaSurface, hit, sea)) return ray.GetPoint(kMissImpactDistance);
+    // A bow's arrow shows its own hit when it gets there.
+    const bool showHits = eController && wpnType != WeaponType::Bow;
     if (sea) {
         // A round goes on a little under the surface: a shark near it is still hit.
         eng::RaycastHit below;
         const float left = std::min(kUnderwaterReach, reach - hit.distance);
         if (left > 0.0f && eng::Physics::Raycast(hit.point, ray.direction, below, left, rayMask,
                                                  eng::QueryTriggerInteraction::Collide)) {
-            if (eController) eController->links.SpawnEffect(Vornholt::Equipment::SurfaceEffects::BulletHit, hit);
+            if (showHits) eController->links.SpawnEffect(Vornholt::Equipment::SurfaceEffects::BulletHit, hit);
             below.distance += hit.distance;
             hit = below;
             sea = false;
@@ -186,7 +188,7 @@ glm::vec3 WeaponItem::DoHitscan(const eng::Ray& ray) {
     const float impulse = m_P.RayImpact.GetImpulseAtDistance(hit.distance);
     if (hit.rigidbody && !hit.rigidbody->IsKinematic())
         hit.rigidbody->AddForceAtPosition(ray.direction * impulse, hit.point, eng::ForceMode::Impulse);
-    if (eController) eController->links.SpawnEffect(Vornholt::Equipment::SurfaceEffects::BulletHit, hit);
+    if (showHits) eController->links.SpawnEffect(Vornholt::Equipment::SurfaceEffects::BulletHit, hit);
     m_LastHit.point = hit.point;
     m_LastHit.distance = hit.distance;
     m_LastHit.impulse = impulse;
@@ -203,7 +205,6 @@ glm::vec3 WeaponItem::DoHitscan(const eng::Ray& ray) {
                 break;
             }
     if (target) {
-        if (eController) eController->links.SpawnEffect(Vornholt::Equipment::SurfaceEffects::BulletHit, hit);
         m_LastHit.target = "piece";
     } else if ((target = hit.gameObject->GetComponentInParent<DamageTarget>(true))) {
         m_LastHit.target = "shark";

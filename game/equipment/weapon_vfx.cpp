@@ -44,6 +44,19 @@ bool ProjectileWeaponVFX::Aiming() const {
     return m_ListeningTo && m_ListeningTo->Aim.Active();
 }
 
+void TracerFlight::Fly(float distance) {
+    m_Remaining = glm::max(distance, 0.0f);
+    if (m_Remaining <= 0.0f) GetGameObject().SetActive(false);
+}
+
+void TracerFlight::Update() {
+    if (m_Remaining <= 0.0f) return;
+    const float step = glm::min(m_Remaining, kSpeed * eng::Time::DeltaTime());
+    GetTransform().SetPosition(GetTransform().Position() + GetTransform().Forward() * step);
+    m_Remaining -= step;
+    if (m_Remaining <= 0.0f) GetGameObject().SetActive(false);
+}
+
 void ProjectileWeaponVFX::SpawnEffects(std::span<const glm::vec3> impactPoints) {
     if (!GetGameObject().ActiveInHierarchy() || !m_VFXInfo || !m_Pooling) return;
     const auto& fx = m_VFXInfo->ParticleEffects;
@@ -54,8 +67,10 @@ void ProjectileWeaponVFX::SpawnEffects(std::span<const glm::vec3> impactPoints) 
                 const glm::vec3 start =
                     m_Muzzle->Position() + m_Muzzle->TransformDirection(Aiming() ? glm::vec3(0.0f) : fx.TracerOffset);
                 const glm::vec3 dir = impact - from;
-                m_Pooling->GetObject(fx.TracerTemplate, start,
-                                     eng::LookRotation(glm::length(dir) > 1e-4f ? dir : m_Muzzle->Forward()));
+                if (Pooling::PoolableObject* tracer = m_Pooling->GetObject(
+                        fx.TracerTemplate, start, eng::LookRotation(glm::length(dir) > 1e-4f ? dir : m_Muzzle->Forward())))
+                    if (auto* flight = tracer->GetComponent<TracerFlight>())
+                        flight->Fly(glm::length(impact - start) - TracerFlight::kLength);
             }
         }
         if (!fx.MuzzleFlashTemplate.empty())

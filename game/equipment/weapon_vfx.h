@@ -29,6 +29,19 @@ class PoolingManager;
 
 namespace Vornholt::Equipment {
 
+// On the tracer: once handed out it streaks along its facing until its head
+// is at what was hit, then goes dark until its pool takes it back.
+class TracerFlight : public eng::Component {
+public:
+    static constexpr float kSpeed = 220.0f;
+    static constexpr float kLength = 1.0f;  // the streak's mesh, ahead of its origin
+    void Fly(float distance);
+    void Update() override;
+
+private:
+    float m_Remaining = 0.0f;
+};
+
 class ProjectileWeaponVFX : public eng::Component {
 public:
     // Minimum, maximum, seconds until released.
@@ -36,7 +49,7 @@ public:
         int min, max;
         float release;
     };
-    static constexpr PoolShape kMuzzleFlashPool{5, 10, 1.0f};
+    static constexpr PoolShape kMuzzleFlashPool{5, 10, 0.08f};  // a flash is seen for a few frames
     static constexpr PoolShape kTracerPool{5, 10, 3.0f};
     static constexpr PoolShape kMagazinePool{3, 10, 10.0f};
     static constexpr PoolShape kCasingPool{5, 10, 5.0f};

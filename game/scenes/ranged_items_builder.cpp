@@ -43,19 +43,6 @@ using namespace Vornholt::Equipment;
 namespace T = RangedTemplates;
 
 // A tracer streak flies on from the muzzle until it has covered the way to the hit.
-class TracerFlight : public eng::Component {
-public:
-    static constexpr float kSpeed = 220.0f;
-    float remaining = 0.0f;
-    void Update() override {
-        if (remaining <= 0.0f) return;
-        const float step = std::min(remaining, kSpeed * eng::Time::DeltaTime());
-        GetTransform().SetPosition(GetTransform().Position() + GetTransform().Forward() * step);
-        remaining -= step;
-        if (remaining <= 0.0f) GetGameObject().SetActive(false);
-    }
-};
-
 // Owns the settings the ranged items point at, for as long as the scene lives.
 class RangedItemsData : public eng::Component {
 public:
@@ -171,7 +158,7 @@ void FillPistol(RangedItemsData& d) {
 
     ProjectileWeaponVFXInfo& fx = d.pistolFx;
     fx.ParticleEffects.MuzzleFlashTemplate = T::kMuzzleFlash;
-    fx.ParticleEffects.MuzzleFlashRandomScale = {0.8f, 1.25f};
+    fx.ParticleEffects.MuzzleFlashRandomScale = {0.6f, 0.9f};
     fx.ParticleEffects.MuzzleFlashRandomRot = {0.0f, 0.0f, 180.0f};
     fx.ParticleEffects.TracerTemplate = T::kTracer;
     fx.ParticleEffects.TracerOffset = {0.0f, 0.0f, 0.05f};
@@ -312,7 +299,7 @@ void BuildBow(eng::World& world, const HandItemsRig& rig, EquipmentController& h
     eng::GameObject* grip = Part(world, "Grip", arms.handR, "", layer);
     grip->GetTransform().SetLocalRotation(eng::EulerToQuat({0.0f, 0.0f, -20.0f}));
     eng::GameObject* bow = Part(world, "BowBody", &grip->GetTransform(), "ToolBow", layer);
-    bow->GetTransform().SetLocalScale(glm::vec3(0.75f));
+    bow->GetTransform().SetLocalScale(glm::vec3(0.62f));
     eng::GameObject* string = Part(world, "String", &bow->GetTransform(), "", layer);
     eng::GameObject* nocked = Part(world, "NockedArrow", &string->GetTransform(), "Arrow", layer);
     nocked->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.22f});
