@@ -115,8 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
         PlayLoop{"build_a_big_raft"},      // the raft command: rings of floors around the start, walked on
         PlayLoop{"spear_thrown_at_a_wall"},  // the throw strikes at its release, waits its cooldown, not in water
         PlayLoop{"shark_hunts_and_dies"},  // the hunt after time in the water, bites, the axe kills it, it returns
-        PlayLoop{"shoot_the_shark"},
-        PlayLoop{"bow_arrow_sticks"}),  // an arrow into a wall sticks there and is taken back into the backpack  // the pistol from the raft: hits, fall-off, the sea, a reload, a kill
+        PlayLoop{"shoot_the_shark"},   // the pistol from the raft: hits, fall-off, the sea, a reload, a kill
+        PlayLoop{"bow_arrow_sticks"},  // an arrow into a wall sticks there and is taken back into the backpack
+        PlayLoop{"shoot_the_water_and_a_plank"}),  // the sea's splash and the plank's splinters, each its own
     [](const auto& info) { return std::string(info.param.script); });
 
 }  // namespace
