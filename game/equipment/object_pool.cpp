@@ -178,6 +178,9 @@ bool PoolingManager::ReleaseObject(PoolableObject* obj) {
 }
 
 void PoolingManager::QueueObjectRelease(PoolableObject& obj, float delay) {
+    // One pending release an object at most, its latest hand-out's: under steady fire the earlier ones
+    // would pile up faster than one a frame goes.
+    std::erase_if(m_ObjectsToRelease, [&obj](const PendingRelease& p) { return p.object.Get() == &obj; });
     float t = eng::Time::Now() + delay;
     const auto same = [t](const PendingRelease& p) { return p.time == t; };
     if (std::any_of(m_ObjectsToRelease.begin(), m_ObjectsToRelease.end(), same))

@@ -72,6 +72,7 @@ TEST_F(PoolTest, AStaleTimedReleaseDoesNotTakeBackARecycledObject) {
     PoolableObject* obj = pool.GetObject();
     Run(0.5f);
     EXPECT_EQ(pool.GetObject(), obj);  // recycled at 0.5 s: its own release is due at 1.5 s
+    EXPECT_EQ(manager->PendingReleases(), 1u);  // the first hand-out's is dropped, not left to pile up
     Run(0.7f);                          // the first hand-out's release (1.0 s) has passed
     EXPECT_TRUE(obj->InUse());
     EXPECT_TRUE(obj->GetGameObject().ActiveSelf());
