@@ -79,7 +79,7 @@ TEST_F(PlayerInputTest, TheRightStickTurnsByTheSecondNotByTheFrame) {
 TEST_F(PlayerInputTest, EveryDocumentedControlReachesTheGame) {
     using eng::MouseButton;
     struct Effect {
-        int jumps = 0, hooks = 0, takes = 0, uses = 0, aims = 0;
+        int jumps = 0, hooks = 0, takes = 0, uses = 0, aims = 0, reloads = 0;
         bool looks = false;
     };
     const struct {
@@ -110,6 +110,19 @@ TEST_F(PlayerInputTest, EveryDocumentedControlReachesTheGame) {
          {InputEvent::MouseButtonDown(MouseButton::Right)},
          {InputEvent::MouseButtonUp(MouseButton::Right)},
          {.aims = 1}},
+        {"pad left shoulder",
+         {InputEvent::GamepadButtonDown(1, GamepadButton::LeftShoulder)},
+         {InputEvent::GamepadButtonUp(1, GamepadButton::LeftShoulder)},
+         {.aims = 1}},
+        {"pad right shoulder",
+         {InputEvent::GamepadButtonDown(1, GamepadButton::RightShoulder)},
+         {InputEvent::GamepadButtonUp(1, GamepadButton::RightShoulder)},
+         {.takes = 1}},
+        {"r", {InputEvent::KeyDown(Key::R)}, {InputEvent::KeyUp(Key::R)}, {.reloads = 1}},
+        {"pad east",
+         {InputEvent::GamepadButtonDown(1, GamepadButton::East)},
+         {InputEvent::GamepadButtonUp(1, GamepadButton::East)},
+         {.reloads = 1}},
         {"right stick",
          {InputEvent::GamepadAxisMotion(1, GamepadAxis::RightX, 1.0f)},
          {InputEvent::GamepadAxisMotion(1, GamepadAxis::RightX, 0.0f)},
@@ -119,8 +132,10 @@ TEST_F(PlayerInputTest, EveryDocumentedControlReachesTheGame) {
     for (const auto& c : cases) {
         player->Jump.ForceStop();  // nothing lands or stops aiming here
         player->Aim.ForceStop();
+        player->Reload.ForceStop();
         const Effect before{approvals.jumpAsked, game.selectWeapon, game.takeItem,
-                            static_cast<int>(approvals.uses.size()), approvals.aimAsked};
+                            static_cast<int>(approvals.uses.size()), approvals.aimAsked,
+                            approvals.reloadAsked};
         Frames(4);  // past the last use's duration
         for (const InputEvent& e : c.press) Feed(e);
         Frame();
@@ -132,6 +147,7 @@ TEST_F(PlayerInputTest, EveryDocumentedControlReachesTheGame) {
         EXPECT_EQ(game.takeItem - before.takes, c.effect.takes) << c.what;
         EXPECT_EQ(static_cast<int>(approvals.uses.size()) - before.uses, c.effect.uses) << c.what;
         EXPECT_EQ(approvals.aimAsked - before.aims, c.effect.aims) << c.what;
+        EXPECT_EQ(approvals.reloadAsked - before.reloads, c.effect.reloads) << c.what;
         EXPECT_EQ(looked, c.effect.looks) << c.what;
     }
 }
