@@ -14,6 +14,7 @@
 #include "game/building/player_builder.h"
 #include "game/inventory/inventory_controller.h"
 #include "game/inventory/screen_craft.h"
+#include "game/inventory/screen_workbench.h"
 #include "game/player/player_camera.h"
 #include "game/scenes/raft_grower.h"
 #include "game/core/game_controller.h"
@@ -156,6 +157,60 @@ CommandResult Raft(const CommandArgs& a) {
     return CommandResult::Ok();
 }
 
+// Puts a piece on the raft at once, without build mode or its cost: for
+// setting up a raft to play on.
+CommandResult Place(const CommandArgs& a) {
+    const char* usage = "place ITEM X Y Z [YAW]";
+    glm::vec3 at;
+    float yaw = 0.0f;
+    if ((a.size() != 5 && a.size() != 6) || !eng::ParseFloat(a[2], at.x) || !eng::ParseFloat(a[3], at.y) ||
+        !eng::ParseFloat(a[4], at.z) || (a.size() == 6 && !eng::ParseFloat(a[5], yaw)))
+        return CommandResult::Usage(usage);
+    std::string why;
+    GameController* gc = RunningController(why);
+    if (!gc) return CommandResult::Fail(why);
+    const Item* item = gc->inventory ? gc->inventory->FindItemByName(a[1]) : nullptr;
+    if (!item) return CommandResult::Fail("no item named \"" + a[1] + "\"");
+    if (!item->buildSet) return CommandResult::Fail("\"" + a[1] + "\" is not a building piece");
+    BuildingParent* parent = Buildings();
+    if (!parent) return CommandResult::Fail("the scene has no building parent");
+    if (!parent->CreatePiece(*item->buildSet, at, eng::EulerToQuat({0.0f, yaw, 0.0f}), true))
+        return CommandResult::Fail("\"" + a[1] + "\" has no piece template");
+    return CommandResult::Ok();
+}
+
+// The interact button: uses what the crosshair rests on (or gets off the boat).
+CommandResult Interact(const CommandArgs& a) {
+    if (a.size() != 1) return CommandResult::Usage("interact");
+    std::string why;
+    GameController* gc = RunningController(why);
+    if (!gc) return CommandResult::Fail(why);
+    gc->InteractBtn();
+    return CommandResult::Ok();
+}
+
+// Chooses a recipe on the open station screen and starts it, or takes the result.
+CommandResult Station(const CommandArgs& a) {
+    if (a.size() != 2) return CommandResult::Usage("station ITEM|take");
+    std::string why;
+    GameController* gc = RunningController(why);
+    if (!gc) return CommandResult::Fail(why);
+    ScreenWorkbench* screen = gc->screenWorkbench;
+    if (!screen || !screen->IsShowed()) return CommandResult::Fail("no station screen is open");
+    if (a[1] == "take") {
+        if (!screen->isCanTake) return CommandResult::Fail("nothing is ready to take");
+        screen->TakeBtn();
+        return CommandResult::Ok();
+    }
+    const Item* item = gc->inventory ? gc->inventory->FindItemByName(a[1]) : nullptr;
+    if (!item) return CommandResult::Fail("no item named \"" + a[1] + "\"");
+    if (screen->isCrafting || screen->isCanTake) return CommandResult::Fail("the station is busy");
+    if (!screen->Select(*item)) return CommandResult::Fail("this station does not make \"" + a[1] + "\"");
+    if (!screen->isCanCraft) return CommandResult::Fail("the backpack lacks what \"" + a[1] + "\" needs");
+    screen->CraftBtn();
+    return CommandResult::Ok();
+}
+
 }  // namespace
 
 void RegisterBuildingDevCommands(eng::Console& console) {
@@ -176,6 +231,15 @@ void RegisterBuildingDevCommands(eng::Console& console) {
                      "Hits a placed piece (its index in /build/pieces, or the one under the crosshair) as a tool "
                      "would: it loses 2/3 to 3/2 of AMOUNT.",
                      Damage);
+    console.Register("place", "place ITEM X Y Z [YAW]",
+                     "Puts a building item's piece on the raft at a world position (no build mode, no cost).", Place);
+    console.Register("interact", "interact",
+                     "Presses interact: uses the chest, station, fishnet, door or boat under the crosshair, or gets "
+                     "off the boat.",
+                     Interact);
+    console.Register("station", "station ITEM|take",
+                     "On the open station screen: chooses the recipe and starts it, or takes the finished result.",
+                     Station);
 }
 
 }  // namespace Tarnwick

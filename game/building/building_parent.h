@@ -22,6 +22,7 @@ public:
     static constexpr const char* kObjectName = "Buildings";
 
     BuildingPieceLinks links;
+    InteractLinks interactLinks;  // handed to every interactive piece placed under it
 
     // A new piece from the record's template at that place, or null when the
     // template is missing. `init` sets the record's health and name (placing);

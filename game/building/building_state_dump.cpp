@@ -3,14 +3,21 @@
 #include <utility>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "engine/automation/state_dump.h"
 #include "engine/core/world.h"
+#include "game/building/boat_controller.h"
 #include "game/building/building_parent.h"
+#include "game/building/interact_build.h"
 #include "game/building/building_piece.h"
 #include "game/building/player_builder.h"
 #include "game/building/preview_object.h"
 #include "game/core/config/item.h"
 #include "game/core/config/enum_names.h"
+#include "game/inventory/craft_state_dump.h"
+#include "game/inventory/craftable_build.h"
+#include "game/inventory/fishnet_build.h"
 
 namespace Tarnwick {
 
@@ -28,14 +35,34 @@ nlohmann::json BuildingPiecesJson(const BuildingParent& parent) {
     nlohmann::json out = nlohmann::json::array();
     for (const BuildingPiece* p : pieces) {
         const eng::Transform& t = p->GetTransform();
-        out.push_back({{"name", p->nameBuild},
-                       {"space", EnumName(p->buildSpace)},
-                       {"position", Vec(t.Position())},
-                       {"rotation", Vec(t.EulerAngles())},
-                       {"hp", p->curHp},
-                       {"maxHp", p->maxHp}});
+        nlohmann::json piece = {{"name", p->nameBuild},
+                                {"space", EnumName(p->buildSpace)},
+                                {"position", Vec(t.Position())},
+                                {"rotation", Vec(t.EulerAngles())},
+                                {"hp", p->curHp},
+                                {"maxHp", p->maxHp}};
+        if (const InteractBuild* use = p->GetComponent<InteractBuild>()) {
+            piece["interact"] = EnumName(use->typeInt);
+            if (use->typeInt == TypeInteract::DOOR) piece["open"] = use->isOpen;
+            if (const CraftableBuild* station = use->build.Get()) piece["station"] = CraftableBuildJson(*station);
+            if (const FishnetBuild* net = use->buildFish.Get()) piece["catch"] = FishnetBuildJson(*net);
+        }
+        out.push_back(std::move(piece));
     }
     return out;
+}
+
+nlohmann::json BoatJson(const BoatController& b) {
+    const eng::Transform& t = b.GetTransform();
+    const eng::Rigidbody* body = b.rb.Get();
+    const glm::vec3 v = body ? body->Velocity() : glm::vec3(0.0f);
+    const eng::GameObject* motor = b.motor.Get();
+    return {{"inBoat", b.isInBoat},
+            {"position", Vec(t.Position())},
+            {"yaw", t.EulerAngles().y},
+            {"speed", glm::length(v)},
+            {"steer", {b.inputRight, b.inputForward}},
+            {"motorYaw", motor ? motor->GetTransform().LocalEulerAngles().y : 0.0f}};
 }
 
 nlohmann::json PlayerBuilderJson(const PlayerBuilder& b) {
@@ -65,6 +92,7 @@ void RegisterBuildingStateDump(eng::StateDump& dump) {
             return;
         }
         const PlayerBuilder* builder = world->FindObjectOfType<PlayerBuilder>(true);
+        if (const BoatController* boat = world->FindObjectOfType<BoatController>(true)) root["boat"] = BoatJson(*boat);
         nlohmann::json pieces = BuildingPiecesJson(*parent);
         const size_t count = pieces.size();
         root["build"] = {{"pieces", std::move(pieces)},

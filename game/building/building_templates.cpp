@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "game/building/building_piece.h"
+#include "game/building/interactive_templates.h"
 #include "game/building/preview_object.h"
 #include "game/content/particle_presets.h"
 #include "game/core/common/deactivate_delay.h"
@@ -41,6 +42,7 @@ struct PieceArt {
     std::string_view templateName;
     std::span<const ArtPart> parts;
     bool surface = false;  // a floor: furniture may stand on its top, which is the walking surface
+    bool doorway = false;  // the first part is a frame with an opening; the second its leaf
 };
 
 // Floors are walked on at 0.1 above their origin; nail heads stick out of that.
@@ -69,7 +71,7 @@ const PieceArt kPieces[] = {
     {kFoundationTemplate, Parts(kFoundationParts), true},
     {"Wall", Parts(kWall)},
     {"Pillar", Parts(kPillar)},
-    {"Door", Parts(kDoorParts)},
+    {"Door", Parts(kDoorParts), false, true},
     {"Chest", Parts(kChest)},
     {"Table", Parts(kTable)},
     {"Workbench", Parts(kWorkbench)},
@@ -134,6 +136,30 @@ eng::ParticleSettings PlacementDust() {
     return s;
 }
 
+// A doorway is walked through: the frame blocks beside and above the
+// opening, and the leaf carries its own box, which swings with it.
+constexpr float kDoorOpening = 0.5f;  // half its width
+constexpr float kDoorTop = 2.05f;
+
+void AddBox(eng::GameObject& go, const glm::vec3& lo, const glm::vec3& hi) {
+    go.AddComponent<eng::BoxCollider>(glm::max(hi - lo, glm::vec3(kMinColliderSize)), (lo + hi) * 0.5f);
+}
+
+void AddDoorwayColliders(eng::GameObject& go, const PieceArt& art) {
+    const auto frame = eng::ProceduralArt::GetMesh(art.parts[0].mesh);
+    if (!frame) return;
+    const eng::Bounds& b = frame->GetBounds();
+    AddBox(go, b.min, {b.max.x, b.max.y, -kDoorOpening});
+    AddBox(go, {b.min.x, b.min.y, kDoorOpening}, b.max);
+    AddBox(go, {b.min.x, kDoorTop, -kDoorOpening}, {b.max.x, b.max.y, kDoorOpening});
+    if (art.parts.size() < 2) return;
+    eng::Transform* leaf = go.GetTransform().Find(art.parts[1].mesh);
+    const auto leafMesh = eng::ProceduralArt::GetMesh(art.parts[1].mesh);
+    if (!leaf || !leafMesh) return;
+    leaf->GetGameObject().SetLayer(go.Layer());  // the interaction ray finds the door by its leaf
+    AddBox(leaf->GetGameObject(), leafMesh->GetBounds().min, leafMesh->GetBounds().max);
+}
+
 struct PieceSpec {
     const PieceArt* art = nullptr;
     std::string name;
@@ -150,7 +176,10 @@ eng::GameObject* BuildPiece(const PieceSpec& spec, const BuildingTemplateLayers&
     go->SetTag("Wood");  // what a hit on it looks and sounds like
     AddArt(world, *go, *spec.art);
     const eng::Bounds box = LocalBounds(*spec.art);
-    go->AddComponent<eng::BoxCollider>(glm::max(box.Size(), glm::vec3(kMinColliderSize)), box.Center());
+    if (spec.art->doorway)
+        AddDoorwayColliders(*go, *spec.art);
+    else
+        go->AddComponent<eng::BoxCollider>(glm::max(box.Size(), glm::vec3(kMinColliderSize)), box.Center());
     if (spec.art->surface) {
         // Only colliders whose object is named with "Furniture" carry furniture.
         eng::GameObject* top = world.CreateObject(objectName + "Furniture", &go->GetTransform());
@@ -171,6 +200,7 @@ eng::GameObject* BuildPiece(const PieceSpec& spec, const BuildingTemplateLayers&
     fx->AddComponent<eng::ParticleSystem>(PlacementDust());
     fx->SetActive(false);
     piece->m_PlacementFX = fx;
+    AddInteraction(world, *go, spec.art->templateName);
     return go;
 }
 

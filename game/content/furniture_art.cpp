@@ -149,4 +149,20 @@ std::shared_ptr<Mesh> BuildBoat() {
     return b.Build("Boat");
 }
 
+// The boat's outboard motor, its origin on the pivot at the stern: the
+// head above, the shaft down into the water, the propeller at its foot.
+std::shared_ptr<Mesh> BuildBoatMotor() {
+    MeshBuilder b;
+    b.SetFacetJitter(0.03f);
+    b.Box({0.0f, 0.28f, -0.12f}, {0.22f, 0.26f, 0.3f}, palette::kPlasticRed);
+    b.Box({0.0f, 0.43f, -0.12f}, {0.18f, 0.05f, 0.26f}, palette::kMetalDark);
+    b.Rod({0.0f, 0.2f, 0.1f}, {0.0f, 0.3f, 0.45f}, 0.02f, 5, palette::kMetalDark);
+    b.Rod({0.0f, 0.15f, -0.15f}, {0.0f, -0.45f, -0.15f}, 0.035f, 6, palette::kMetal);
+    b.Box({0.0f, -0.47f, -0.18f}, {0.07f, 0.07f, 0.18f}, palette::kMetalDark);
+    for (int i = 0; i < 3; ++i)
+        b.Box({0.0f, -0.47f, -0.28f}, {0.02f, 0.22f, 0.03f}, palette::kMetal,
+              {0.0f, 0.0f, 60.0f * static_cast<float>(i)});
+    return b.Build("BoatMotor");
+}
+
 }  // namespace Tarnwick::art

@@ -14,5 +14,6 @@ std::shared_ptr<eng::Mesh> BuildChair();
 std::shared_ptr<eng::Mesh> BuildFishnet();
 std::shared_ptr<eng::Mesh> BuildGardenBed();
 std::shared_ptr<eng::Mesh> BuildBoat();
+std::shared_ptr<eng::Mesh> BuildBoatMotor();
 
 }  // namespace Tarnwick::art

@@ -76,6 +76,7 @@ void RegisterMeshes() {
         {"Casing", art::BuildCasing},
         {"MuzzleFlash", art::BuildMuzzleFlash},
         {"Tracer", art::BuildTracer},
+        {"BoatMotor", art::BuildBoatMotor},
     };
 
     for (const Mesh& mesh : meshes) eng::ProceduralArt::RegisterMesh(mesh.name, mesh.build);

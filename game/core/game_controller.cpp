@@ -10,17 +10,23 @@
 #include "engine/render/camera.h"
 #include "engine/store/prefs.h"
 #include "game/ads/ads_control.h"
+#include "game/building/boat_controller.h"
+#include "game/building/interact_build.h"
 #include "game/building/player_builder.h"
 #include "game/core/common/accessibility.h"
 #include "game/core/common/particle_controller.h"
 #include "game/core/save_controller.h"
 #include "game/equipment/equipment_controller.h"
 #include "game/equipment/weapon_item.h"
+#include "game/inventory/craftable_build.h"
+#include "game/inventory/fishnet_build.h"
 #include "game/inventory/inventory_controller.h"
 #include "game/inventory/item_pickup.h"
 #include "game/inventory/screen_chest_supply.h"
 #include "game/inventory/screen_craft.h"
+#include "game/inventory/screen_fishnet.h"
 #include "game/inventory/screen_inventory.h"
+#include "game/inventory/screen_workbench.h"
 #include "game/ocean/box_item.h"
 #include "game/ocean/box_item_controller.h"
 #include "game/ocean/hook_controller.h"
@@ -98,11 +104,12 @@ void GameController::StartGame() {
     if (screens) screens->ShowScreen<ScreenGameplay>(false);
     if (screenSupply) screenSupply->Init(inventory);
     if (screenCraft && invConf) screenCraft->Init(invConf->cellsCount);
-    if (screenSupply) screenSupply->Init(inventory);
+    if (screenWorkbench && invConf) screenWorkbench->Init(invConf->workBenchCount, invConf->workbenchTxt);
     isHasChest = false;
     updSupply = timerUpdSupply = chestConf ? chestConf->timeSupply : 0.0f;
     ShowPlayerNotices();
     if (raycast && screenGame) raycast->Init(screenGame->BtnTake(), screenGame->BtnInteract());
+    if (screenFishnet && invConf) screenFishnet->Init(invConf->fishnetCount);
     if (screenInv && invConf && chestConf)
         screenInv->Init(invConf->cellsCount, chestConf->chestSettings.countCells);
     if (inventory) inventory->Init(screenInv, itemsConf);
@@ -239,8 +246,11 @@ void GameController::SetPlayerState(PlayerState s) {
             screenGame->ShowBuildBtns(false);
             screenGame->ShowBtnsInventory(true);
         } else if (s == PlayerState::BOAT) {
+            if (boatController) boatController->GetOn();
             if (playerInput) playerInput->isBoard = true;
             if (screenGame) screenGame->ShowBtnsInventory(false);
+            // The interact button stays up aboard: it is the way off.
+            if (raycast && boatController) raycast->PinInteract(&boatController->GetGameObject());
         } else if (s == PlayerState::BUILDING) {
             if (screenGame) {
                 screenGame->ShowBuildBtns(true);
@@ -338,8 +348,15 @@ void GameController::TakeItem() {
 }
 
 void GameController::InteractBtn() {
+    if (state == PlayerState::BOAT) {
+        LeaveBoat();
+        return;
+    }
     if (!raycast || !inventory) return;
-    // Interactive buildings come first once building lands.
+    if (InteractBuild* build = raycast->GetInteractBuild()) {
+        build->InteractAction();
+        return;
+    }
     BoxItem* box = raycast->GetBoxItem();
     if (!box) return;
     const size_t n = std::min(box->nameItem.size(), box->countItems.size());
@@ -386,9 +403,40 @@ eng::SpriteRef GameController::FindIconByName(const std::string& name) const {
 }
 
 void GameController::OpenChest(eng::GameObject* /*_crate*/) {
-    if (HookBusy() || inWater || !screenInv) return;
+    if (!CanOpenPanel() || !screenInv) return;
     screenInv->isChest = true;
     if (screens) screens->ShowScreen(screenInv, false);
+}
+
+void GameController::OpenWorkbench(CraftableBuild& crb) {
+    if (!CanOpenPanel() || !screenWorkbench) return;
+    if (screens) screens->ShowScreen(screenWorkbench, false);
+    screenWorkbench->SetBuild(crb);
+}
+
+void GameController::OpenFishnet(FishnetBuild& crb) {
+    if (!CanOpenPanel() || !screenFishnet || !invConf) return;
+    if (screens) screens->ShowScreen(screenFishnet, false);
+    screenFishnet->SetBuild(crb.type == CraftCategory::GARDEN ? invConf->gardenTxt : invConf->fishnetTxt, crb);
+}
+
+void GameController::SetCompleteCraft(CraftableBuild& crb) {
+    if (screenWorkbench && screenWorkbench->IsShowed()) screenWorkbench->SetComplete(crb);
+}
+
+void GameController::SetBoat() {
+    // Boarding from the water or in build mode would leave those states half set.
+    if (state != PlayerState::DEFAULT || inWater || !boatController) return;
+    SetPlayerState(PlayerState::BOAT);
+}
+
+void GameController::LeaveBoat() {
+    if (state != PlayerState::BOAT) return;
+    if (raycast) raycast->PinInteract(nullptr);
+    if (playerInput) playerInput->isBoard = false;
+    const glm::vec3 off = boatController ? boatController->GetOff() : glm::vec3(0.0f);
+    SetPlayerState(PlayerState::DEFAULT);
+    if (boatController && playerMove) playerMove->SetPosition(off);
 }
 
 void GameController::TakeChestSupply() {
@@ -425,8 +473,10 @@ void GameController::DeadPlayer() {
     if (screens) screens->ShowScreen<ScreenDeath>(false);
     if (gui) gui->FadeInDeath();
     SetGameState(GameState::HOLD);
-    // Dying while building must not leave the preview (and the hammer) out.
+    // Dying while building must not leave the preview (and the hammer) out,
+    // nor dying aboard the boarding flags: the respawned player must walk.
     if (state == PlayerState::BUILDING) CancelBuild();
+    LeaveBoat();
     SetPlayerState(PlayerState::DEFAULT);
 }
 

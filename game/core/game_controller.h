@@ -30,7 +30,10 @@ class PlayerNotices;
 namespace Tarnwick {
 
 class AdsControl;
+class BoatController;
 class BoxItemController;
+class CraftableBuild;
+class FishnetBuild;
 class GUIController;
 class EquipmentController;
 class SharkController;
@@ -49,6 +52,8 @@ class ScreenGameplay;
 class ScreenInventory;
 class ScreenMissions;
 class ScreenChestSupply;
+class ScreenFishnet;
+class ScreenWorkbench;
 struct BuildingObj;
 struct Item;
 
@@ -98,6 +103,9 @@ public:
     GUIController* gui = nullptr;
     ScreensController* screens = nullptr;
     ScreenCraft* screenCraft = nullptr;
+    ScreenWorkbench* screenWorkbench = nullptr;
+    ScreenFishnet* screenFishnet = nullptr;
+    BoatController* boatController = nullptr;
 
     PlayerState state = PlayerState::DEFAULT;
     GameState gameState = GameState::NONE;
@@ -142,6 +150,7 @@ public:
     bool CheckCanFire() const;
     // The hook is pending or flying.
     bool HookBusy() const;
+    bool CanOpenPanel() const { return !HookBusy() && !inWater; }
     bool HookThrow();
     void SelectWeapon();
     // Build mode's hands: the hammer, after putting the held item away.
@@ -158,6 +167,14 @@ public:
     void AddMsg(int32_t count, const Item& _item);
     void RemoveMsg();
     void OpenChest(eng::GameObject* _crate);
+    void OpenWorkbench(CraftableBuild& crb);
+    void OpenFishnet(FishnetBuild& crb);
+    void SetCompleteCraft(CraftableBuild& crb);
+
+    // The boat: boarding (the boat's seat), and getting off again with the
+    // interact button (or on death).
+    void SetBoat();
+    void LeaveBoat();
 
     void AddInfoMsg(const std::string& txt, const std::string& nameIcon);
     // An info message standing in for an important sound, unless subtitles are off.

@@ -98,10 +98,14 @@ void PlayerInput_PC::Update() {
     const glm::vec2 move = movement->ReadValue<glm::vec2>();
     // Any stick deflection moves at full speed.
     const glm::vec2 direction = glm::length(move) > kMinMoveLength ? glm::normalize(move) : glm::vec2(0.0f);
-    if (isBoard)
+    // Aboard, the stick steers and the player stands still; a walk begun
+    // before boarding must not go on.
+    if (isBoard) {
         UpdBoat();
-    else
+        p->MoveInput.Set(glm::vec2(0.0f));
+    } else {
         p->MoveInput.Set(direction);
+    }
     // The mouse gives a movement per frame, the right stick a rate.
     p->LookInput.Set(look->ReadValue<glm::vec2>() +
                      lookStick->ReadValue<glm::vec2>() * eng::Time::DeltaTime());

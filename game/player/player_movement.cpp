@@ -80,6 +80,11 @@ void PlayerMovement::SetPosition(const glm::vec3& pos) {
     DropOldest(NearLadders);
 }
 
+void PlayerMovement::Ride(const glm::vec3& pos) {
+    m_DesiredVelocityLocal = glm::vec3(0.0f);
+    GetTransform().SetPosition(pos);
+}
+
 glm::vec3 PlayerMovement::Velocity() const {
     return m_Controller ? m_Controller->Velocity() : glm::vec3(0.0f);
 }
@@ -110,7 +115,7 @@ void PlayerMovement::OnGroundingStateChanged(bool grounded) {
 
 void PlayerMovement::Update() {
     Vornholt::Player* player = Player();
-    if (!m_Controller || !player) return;
+    if (!m_Controller || !player || playerState == Tarnwick::PlayerState::BOAT) return;
     const float dt = eng::Time::DeltaTime();
     eng::Transform& root = GetTransform();
     glm::vec3& v = m_DesiredVelocityLocal;

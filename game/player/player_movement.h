@@ -86,7 +86,8 @@ public:
     float seaFloor = -std::numeric_limits<float>::infinity();
     PlayerMovementLinks links;
 
-    // Written by the game controller; not read here.
+    // Written by the game controller. In the boat the player does not move by
+    // himself: the boat carries him (Ride).
     Tarnwick::PlayerState playerState = Tarnwick::PlayerState::DEFAULT;
     float timeSea = 0.0f;
     float timeToLadder = -1.0f;  // ladders work only while below 0
@@ -100,6 +101,8 @@ public:
 
     void Init();
     void SetPosition(const glm::vec3& pos);
+    // Carried by the boat: the feet go to `pos`, nothing else changes.
+    void Ride(const glm::vec3& pos);
     void SetPlayerState(Tarnwick::PlayerState _state) { playerState = _state; }
 
     glm::vec3 Velocity() const;

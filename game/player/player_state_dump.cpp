@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "game/player/player_camera.h"
 #include "game/player/player_movement.h"
+#include "game/player/raycast_manager.h"
 
 namespace Tarnwick {
 
@@ -41,6 +42,10 @@ void DumpPlayerState(nlohmann::json& root) {
     const eng::Camera* camera = look ? look->SceneCamera() : nullptr;
     p["fieldOfView"] = camera ? camera->FieldOfView() : 0.0f;
     p["farClipPlane"] = camera ? camera->FarClipPlane() : 0.0f;
+    // What the interact button would use.
+    const RaycastManager* ray = world->FindObjectOfType<RaycastManager>();
+    const eng::GameObject* target = ray ? ray->targetObjInt.Get() : nullptr;
+    p["interactTarget"] = target ? nlohmann::json(target->Name()) : nlohmann::json();
 }
 
 }  // namespace Tarnwick

@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "game/building/interact_build.h"
 #include "game/ocean/box_item.h"
 
 namespace Tarnwick {
@@ -88,8 +89,11 @@ void RaycastManager::CastInteractRay() {
     const eng::Ray ray = worldCam->ViewportPointToRay({0.5f, 0.5f, 0.0f});
     eng::RaycastHit hit;
     eng::RectTransform* interact = rectInteract.Get();
-    if (eng::Physics::Raycast(ray, hit, rayLength, layerInteract)) {
-        targetObjInt = hit.gameObject;
+    eng::GameObject* found = m_Pinned.Get();
+    if (!found && eng::Physics::Raycast(ray, hit, interactLength, layerInteract) && hit.gameObject)
+        found = InteractiveOf(*hit.gameObject);
+    if (found) {
+        targetObjInt = found;
         if (!isShowedInteract) {
             isShowedInteract = true;
             // A grow that starts while the shrink runs must not lose the target when the shrink ends.
@@ -110,6 +114,17 @@ void RaycastManager::CastInteractRay() {
             targetObjInt = nullptr;
         }
     }
+}
+
+// Only what can be used: a floor or a wall on the pieces' layer is no target.
+eng::GameObject* RaycastManager::InteractiveOf(eng::GameObject& hit) {
+    if (hit.GetComponent<BoxItem>()) return &hit;
+    InteractBuild* use = hit.GetComponentInParent<InteractBuild>();
+    return use ? &use->GetGameObject() : nullptr;
+}
+
+void RaycastManager::PinInteract(eng::GameObject* target) {
+    m_Pinned = target;
 }
 
 void RaycastManager::FollowOnScreen(eng::RectTransform& button, const glm::vec3& world) const {

@@ -4,7 +4,8 @@
 // second frame). A take button sits on the pickup and an interact button a
 // little above the other target, following them on screen; both grow in when
 // a target is found and shrink away when it is lost, keeping their target
-// until they are gone, so a press during the shrink still acts on it.
+// until they are gone, so a press during the shrink still acts on it. Only
+// usable things are interact targets: debris boxes and interactive pieces.
 #include <glm/vec3.hpp>
 
 #include "engine/core/component.h"
@@ -33,6 +34,8 @@ public:
 
     eng::Ref<eng::Camera> worldCam;
     float rayLength = 1.5f;
+    // The interact ray's reach: pieces stand on the deck, well below the eyes.
+    float interactLength = 1.5f;
     eng::LayerMask layerMask = 0;
     eng::LayerMask layerInteract = 0;
     eng::Ref<eng::GameObject> targetObj;
@@ -49,6 +52,8 @@ public:
     eng::Ref<ItemPickup> curPickup;
 
     eng::Camera* WorldCam() const { return worldCam.Get(); }
+    // The world camera's transform: where the player looks from.
+    eng::Transform* ViewerTransform() const { return worldCam ? &worldCam->GetTransform() : nullptr; }
 
     // Takes the gameplay screen's take and interact buttons; both start hidden.
     // The take and interact buttons of the HUD.
@@ -71,6 +76,13 @@ public:
     }
     BoxItem* GetBoxItem() const;
 
+    // Keeps `target` as the interact target whatever the ray meets (the boat
+    // while aboard, so the interact button is there to get off); null ends it.
+    void PinInteract(eng::GameObject* target);
+    // The object a hit belongs to if it can be used: a debris box, or the
+    // object of the InteractBuild on it or above it; null otherwise.
+    static eng::GameObject* InteractiveOf(eng::GameObject& hit);
+
     void ShowUIObj();
     void HideUIObj();
 
@@ -81,6 +93,7 @@ private:
     void FollowOnScreen(eng::RectTransform& button, const glm::vec3& world) const;
 
     ItemPickup m_Placeholder{"a", 0};
+    eng::Ref<eng::GameObject> m_Pinned;
     eng::TweenHandle m_InteractScale;
 };
 

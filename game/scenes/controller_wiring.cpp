@@ -8,7 +8,9 @@
 #include "game/ads/ad_card.h"
 #include "game/ads/ads_control.h"
 #include "game/ads/ads_show.h"
+#include "game/building/boat_controller.h"
 #include "game/building/building_parent.h"
+#include "game/building/interact_build.h"
 #include "game/building/player_builder.h"
 #include "game/core/app_pause.h"
 #include "game/core/common/particle_controller.h"
@@ -22,7 +24,9 @@
 #include "game/inventory/inventory_controller.h"
 #include "game/inventory/screen_chest_supply.h"
 #include "game/inventory/screen_craft.h"
+#include "game/inventory/screen_fishnet.h"
 #include "game/inventory/screen_inventory.h"
+#include "game/inventory/screen_workbench.h"
 #include "game/ocean/box_item_controller.h"
 #include "game/ocean/hook_controller.h"
 #include "game/ocean/object_controller.h"
@@ -186,6 +190,9 @@ bool WireGameController(eng::World& world) {
     gc->screens = parts.Require<ScreensController>("ScreensController");
     gc->building = parts.Require<PlayerBuilder>("PlayerBuilder");
     gc->screenCraft = parts.Require<ScreenCraft>("ScreenCraft");
+    gc->screenWorkbench = parts.Require<ScreenWorkbench>("ScreenWorkbench");
+    gc->screenFishnet = parts.Require<ScreenFishnet>("ScreenFishnet");
+    gc->boatController = parts.Require<BoatController>("BoatController");
     BuildingParent* buildings = parts.Require<BuildingParent>("BuildingParent");
     SoundManager* sound = parts.Require<SoundManager>("SoundManager");
     CrosshairPlayer* crosshair = parts.Require<CrosshairPlayer>("CrosshairPlayer");
@@ -250,6 +257,25 @@ bool WireGameController(eng::World& world) {
     buildings->links.playSoundOther = {sound, &SoundManager::PlaySoundOther};
     buildings->links.getObjPool = {gc->objController, &ObjectController::GetObjPool};
     buildings->links.reachChanged = {gc->boxItemController, &BoxItemController::FitToRaft};
+    InteractLinks& use = buildings->interactLinks;
+    use.openChest = {gc, &GameController::OpenChest};
+    use.openWorkbench = {gc, &GameController::OpenWorkbench};
+    use.openFishnet = {gc, &GameController::OpenFishnet};
+    use.setBoat = {gc, &GameController::SetBoat};
+    use.setCompleteCraft = {gc, &GameController::SetCompleteCraft};
+    use.getFishnetItems = {gc->inventory, &InventoryController::GetFishnetItems};
+    use.viewer = {gc->raycast, &RaycastManager::ViewerTransform};
+    use.playSoundOther = {sound, &SoundManager::PlaySoundOther};
+    BoatController& boat = *gc->boatController;
+    boat.links.carryPlayer = {gc->playerMove, &Vornholt::PlayerMovement::Ride};
+    if (InteractBuild* seat = boat.GetComponent<InteractBuild>()) seat->links = use;
+    input.links.setSteer = {gc->boatController, &BoatController::SetSteer};
+    ScreenWorkbench& station = *gc->screenWorkbench;
+    station.links.playSoundUI = {sound, &SoundManager::PlaySoundUI};
+    ScreenFishnet& fishnet = *gc->screenFishnet;
+    fishnet.links.setInventory = {gc, &GameController::SetInventory};
+    fishnet.links.setMission = {gc->missionController, &MissionController::SetMission};
+    fishnet.links.playSoundUI = {sound, &SoundManager::PlaySoundUI};
     ScreenCraft& craft = *gc->screenCraft;
     craft.links.setBuild = {gc, &GameController::SetBuild};
     craft.links.playSoundUI = {sound, &SoundManager::PlaySoundUI};

@@ -20,6 +20,7 @@
 #include "game/player/player_movement.h"
 #include "game/player/player_vitals.h"
 #include "game/player/raycast_manager.h"
+#include "game/scenes/boat_builder.h"
 #include "game/scenes/controller_wiring.h"
 #include "game/equipment/camera_physics_handler.h"
 #include "game/equipment/hand_items_config.h"
@@ -56,6 +57,7 @@ void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices, eng::
             BuildSeaAndSky(world);
             const StartingRaft raft = BuildStartingRaft(world);
             BuildPlayerBuilder(world, *raft.buildings);
+            BuildBoat(world);
         });
         steps.Add("sound", [](eng::World& world) { BuildSoundManager(world); });
         steps.Add("player", [&config, animations, surfaces, handItems](eng::World& world) {
@@ -97,6 +99,8 @@ void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices, eng::
             // The take ray finds dropped bags; the interact ray floating debris and buildings.
             ray->layerMask = kPickupMask;
             ray->layerInteract = eng::LayerBit(kDebrisLayer) | eng::LayerBit(kBuildingLayer);
+            // From the eyes down to a chest or a campfire a step or two ahead.
+            ray->interactLength = 2.6f;
         });
         steps.Add("ocean", [](eng::World& world) {
             RegisterInventoryTemplates();  // the item bags the pools hold

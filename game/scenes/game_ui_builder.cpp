@@ -5,6 +5,10 @@
 #include "engine/ui/rect_transform.h"
 #include "game/inventory/backpack_view_builder.h"
 #include "game/inventory/craft_view_builder.h"
+#include "game/inventory/fishnet_view_builder.h"
+#include "game/inventory/screen_fishnet.h"
+#include "game/inventory/screen_workbench.h"
+#include "game/inventory/workbench_view_builder.h"
 #include "game/inventory/screen_craft.h"
 #include "game/inventory/inventory_controller.h"
 #include "game/inventory/screen_chest_supply.h"
@@ -71,6 +75,8 @@ void BuildGameUi(eng::World& world) {
     ScreenMissions& missions = BuildMissionsView(world, uiRoot);
     ScreenChestSupply& supply = BuildSupplyView(world, uiRoot);
     ScreenCraft& craft = BuildCraftView(world, uiRoot);
+    ScreenWorkbench& station = BuildWorkbenchView(world, uiRoot);
+    ScreenFishnet& fishnet = BuildFishnetView(world, uiRoot);
     const EndScreens end = BuildEndScreens(world, uiRoot);
     // The screens the framework knows; it hides them all at its start.
     screens->currentScreens = {eng::Ref<GUIScreen>(static_cast<GUIScreen*>(hud.screen)),
@@ -78,12 +84,17 @@ void BuildGameUi(eng::World& world) {
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(&missions)),
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(&supply)),
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(&craft)),
+                               eng::Ref<GUIScreen>(static_cast<GUIScreen*>(&station)),
+                               eng::Ref<GUIScreen>(static_cast<GUIScreen*>(&fishnet)),
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.death)),
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.settings)),
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.popup)),
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.pause)),
                                eng::Ref<GUIScreen>(static_cast<GUIScreen*>(end.touchLayout))};
-    craft.inventory = world.CreateObject("InventoryController")->AddComponent<InventoryController>();
+    InventoryController* inventory = world.CreateObject("InventoryController")->AddComponent<InventoryController>();
+    craft.inventory = inventory;
+    station.inventory = inventory;
+    fishnet.inventory = inventory;
     BuildMessages(world, uiRoot);
 }
 

@@ -1,0 +1,252 @@
+#include "game/inventory/screen_workbench.h"
+
+#include "engine/core/world.h"
+#include "game/inventory/cell_grid.h"
+#include "game/inventory/craftable_build.h"
+#include "game/inventory/inventory_controller.h"
+#include "game/ui/screen_framework/listen_click.h"
+
+namespace Tarnwick {
+
+namespace {
+
+void SetShown(const eng::Ref<eng::GameObject>& go, bool shown) {
+    if (eng::GameObject* g = go.Get()) g->SetActive(shown);
+}
+
+void SetShown(const eng::Ref<eng::Button>& button, bool shown) {
+    if (eng::Button* b = button.Get()) b->GetGameObject().SetActive(shown);
+}
+
+const char* StationTitle(CraftCategory c) {
+    switch (c) {
+        case CraftCategory::FURNACE:
+            return "FURNACE";
+        case CraftCategory::WORKBENCH:
+            return "WORKBENCH";
+        case CraftCategory::CAMPFIRE:
+            return "CAMPFIRE";
+        case CraftCategory::CAULDRON:
+            return "CAULDRON";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+void ScreenWorkbench::Init(int32_t count, const std::string& name) {
+    eng::GameObject* parent = cellParent.Get();
+    if (!parent || !cells.empty()) return;
+    eng::World& world = GetWorld();
+    cells.reserve(static_cast<size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        eng::GameObject* go = world.Instantiate(cellTemplate.name, &parent->GetTransform());
+        CellCraft* cell = go ? go->GetComponent<CellCraft>() : nullptr;
+        if (!cell) continue;
+        go->SetName("cellStation" + std::to_string(i));
+        cell->pointerUp.Add({this, &ScreenWorkbench::On_Slot_PointerUp});
+        go->SetActive(false);
+        cells.emplace_back(cell);
+    }
+    if (CellGrid* grid = parent->GetComponent<CellGrid>()) grid->Arrange();
+    ClearPad();
+    if (eng::Text* title = txtName.Get()) title->SetText(name);
+}
+
+void ScreenWorkbench::Start() {
+    ListenClick(btnClose, *this, &ScreenWorkbench::Close);
+    ListenClick(btnCraft, *this, &ScreenWorkbench::CraftBtn);
+    ListenClick(btnTake, *this, &ScreenWorkbench::TakeBtn);
+}
+
+void ScreenWorkbench::OnShow() {
+    if (links.playSoundUI) links.playSoundUI(kOpenSound, 1.0f, false);
+}
+
+void ScreenWorkbench::Close() {
+    Hide();
+}
+
+void ScreenWorkbench::Update() {
+    if (!isCrafting || !IsShowed()) return;
+    const CraftableBuild* station = craftBuild.Get();
+    if (eng::Image* fill = fillCraft.Get(); fill && station) fill->SetFillAmount(station->GetFill());
+}
+
+void ScreenWorkbench::ShowTake(bool shown, bool clickable) {
+    SetShown(btnTake, shown);
+    if (eng::Button* take = btnTake.Get()) take->SetInteractable(clickable);
+}
+
+void ScreenWorkbench::SetBuild(CraftableBuild& crb) {
+    craftBuild = &crb;
+    type = crb.craftCat;
+    if (const char* title = StationTitle(type); title && txtName) txtName->SetText(title);
+    isCrafting = crb.isCraft;
+    // The screen follows this station now, not a result left at another.
+    isCanTake = false;
+    FillPad();
+    if (isCrafting) {
+        SetShown(fillBack, true);
+        SetShown(descrObj, false);
+        SetShown(imgresMain, true);
+        SetShown(imgMain, false);
+        if (const Item* item = crb.itmCraft) {
+            if (eng::Image* icon = resultImg.Get()) icon->SetSprite(item->icon);
+            if (eng::Text* label = resultName.Get()) label->SetText(item->nameItem);
+        }
+        if (eng::Image* fill = fillCraft.Get()) fill->SetFillAmount(crb.GetFill());
+        ShowTake(true, false);
+    } else {
+        SetShown(fillBack, false);
+        ShowTake(false, false);
+    }
+    if (crb.isCompleteCraft) CraftComplete();
+}
+
+void ScreenWorkbench::SetComplete(CraftableBuild& crb) {
+    if (!craftBuild || craftBuild.Get() == &crb) CraftComplete();
+}
+
+void ScreenWorkbench::FillPad() {
+    ClearPad();
+    curItems = inventory ? inventory->GetCraftItems(type) : std::vector<const Item*>{};
+    for (size_t i = 0; i < cells.size(); ++i) {
+        CellCraft* cell = cells[i].Get();
+        if (!cell) continue;
+        const bool shown = i < curItems.size();
+        cell->Init(shown ? curItems[i] : nullptr);
+        cell->SetOutline(false);
+        cell->GetGameObject().SetActive(shown);
+    }
+}
+
+void ScreenWorkbench::ClearPad() {
+    if (CellCraft* cell = curCraft.Get()) cell->SetOutline(false);
+    curCraft = nullptr;
+    curRecipe = nullptr;
+    SetShown(imgresMain, false);
+    SetShown(imgMain, true);
+    SetShown(btnCraft, false);
+    isCanCraft = false;
+    if (eng::Text* name = resultName.Get()) name->SetText("");
+    SetShown(descrObj, false);
+    if (eng::Text* descr = resultDescr.Get()) descr->SetText("");
+    for (const eng::Ref<SlotRecipe>& row : slotsRecipe)
+        if (SlotRecipe* r = row.Get()) r->SetEnable(false);
+}
+
+void ScreenWorkbench::On_Slot_PointerUp(CellCraft& slot) {
+    if (isCanTake || isCrafting || !slot.curItem) return;
+    if (CellCraft* previous = curCraft.Get()) previous->SetOutline(false);
+    SetShown(imgresMain, true);
+    SetShown(imgMain, false);
+    SetShown(btnCraft, true);
+    curCraft = &slot;
+    slot.SetOutline(true);
+    const Item& item = *slot.curItem;
+    curRecipe = &item.recipe;
+    if (eng::Image* icon = resultImg.Get()) icon->SetSprite(item.icon);
+    if (eng::Text* name = resultName.Get()) name->SetText(item.nameItem);
+    if (eng::Text* descr = resultDescr.Get()) descr->SetText(item.description);
+    SetShown(descrObj, true);
+    isCanCraft = true;
+    SetShown(recipeParent, true);
+    FillRecipe();
+}
+
+void ScreenWorkbench::FillRecipe() {
+    if (!curRecipe) return;
+    for (size_t i = 0; i < slotsRecipe.size(); ++i) {
+        SlotRecipe* row = slotsRecipe[i].Get();
+        if (i >= curRecipe->requieds.size()) {
+            curItm[i] = nullptr;
+            if (row) row->SetEnable(false);
+            continue;
+        }
+        const RequiedItem& need = curRecipe->requieds[i];
+        curItm[i] = inventory ? inventory->FindItemByName(need.nameItem) : nullptr;
+        const int32_t have = inventory ? inventory->FindCountItems(curItm[i]) : 0;
+        if (row) {
+            row->SetSlot(need.amount, have, curItm[i] ? curItm[i]->icon : eng::SpriteRef{});
+            row->SetName(need.nameItem);
+            row->SetEnable(true);
+        }
+        if (have < need.amount) isCanCraft = false;
+    }
+}
+
+void ScreenWorkbench::CraftBtn() {
+    CraftableBuild* station = craftBuild.Get();
+    const CellCraft* cell = curCraft.Get();
+    if (!isCanCraft || isCrafting || !station || !cell || !cell->curItem || !curRecipe) return;
+    const Item& item = *cell->curItem;
+    isCrafting = true;
+    RemoveItems();
+    SetShown(btnCraft, false);
+    SetShown(recipeParent, false);
+    ShowTake(true, false);
+    SetShown(imgresMain, true);
+    if (eng::Image* fill = fillCraft.Get()) fill->SetFillAmount(0.0f);
+    SetShown(fillBack, true);
+    SetShown(descrObj, false);
+    station->SetCraft(curRecipe->duration, &item, curRecipe->itemsToAdd);
+    if (CellCraft* chosen = curCraft.Get()) chosen->SetOutline(false);
+    curCraft = nullptr;
+    isCanCraft = false;
+}
+
+void ScreenWorkbench::RemoveItems() {
+    if (!curRecipe || !inventory) return;
+    for (size_t i = 0; i < curRecipe->requieds.size() && i < curItm.size(); ++i)
+        if (curItm[i]) inventory->RemoveItem(curItm[i], curRecipe->requieds[i].amount);
+    FillRecipe();
+}
+
+void ScreenWorkbench::TakeBtn() {
+    CraftableBuild* station = craftBuild.Get();
+    if (!isCanTake || !station) return;
+    isCanTake = false;
+    if (inventory && station->itmCraft) inventory->AddItem(station->itmCraft, station->countAdd, nullptr);
+    SetShown(btnCraft, false);
+    ShowTake(false, false);
+    SetShown(imgresMain, false);
+    SetShown(imgMain, true);
+    SetShown(recipeParent, true);
+    station->TakedItem();
+}
+
+void ScreenWorkbench::CraftComplete() {
+    if (eng::Image* fill = fillCraft.Get()) fill->SetFillAmount(0.0f);
+    isCrafting = false;
+    isCanTake = true;
+    ShowTake(true, true);
+    SetShown(fillBack, false);
+    SetShown(imgresMain, true);
+    SetShown(imgMain, false);
+    SetShown(recipeParent, false);
+    SetShown(btnCraft, false);
+    if (const CraftableBuild* station = craftBuild.Get(); station && station->itmCraft) {
+        if (eng::Image* icon = resultImg.Get()) icon->SetSprite(station->itmCraft->icon);
+        if (eng::Text* name = resultName.Get())
+            name->SetText(station->countAdd > 1 ? station->itmCraft->nameItem + " x" + std::to_string(station->countAdd)
+                                                : station->itmCraft->nameItem);
+    }
+}
+
+const Item* ScreenWorkbench::Selected() const {
+    const CellCraft* cell = curCraft.Get();
+    return cell ? cell->curItem : nullptr;
+}
+
+bool ScreenWorkbench::Select(const Item& item) {
+    for (const eng::Ref<CellCraft>& ref : cells)
+        if (CellCraft* cell = ref.Get(); cell && cell->curItem == &item && cell->GetGameObject().ActiveSelf()) {
+            On_Slot_PointerUp(*cell);
+            return cell == curCraft.Get();
+        }
+    return false;
+}
+
+}  // namespace Tarnwick
