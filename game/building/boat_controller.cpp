@@ -1,6 +1,7 @@
 #include "game/building/boat_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -56,25 +57,25 @@ void BoatController::FixedUpdate() {
 void BoatController::Step(float dt) {
     eng::Rigidbody* body = rb.Get();
     if (!body) return;
-    const eng::Transform& t = GetTransform();
-    dir = t.Forward();
-    if (isInBoat) {
-        body->AddTorque({0.0f, inputRight * steerPower * dt, 0.0f});
-        body->AddForce(dir * inputForward * power * dt, eng::ForceMode::Acceleration);
-    }
-    // Held level at its height on the sea.
+    // Held level at its height on the sea; teleports only when it drifted,
+    // before this step's forces are added.
     glm::vec3 v = body->Velocity();
     v.y = 0.0f;
     body->SetVelocity(v);
-    glm::vec3 w = body->AngularVelocity();
+    const glm::vec3 w = body->AngularVelocity();
     body->SetAngularVelocity({0.0f, w.y, 0.0f});
     const glm::vec3 p = body->Position();
-    if (p.y != floatHeight) body->SetPosition({p.x, floatHeight, p.z});
-    const glm::vec3 f = body->Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
-    if (f.x != 0.0f || f.z != 0.0f) {
-        const glm::quat level = glm::angleAxis(std::atan2(f.x, f.z), glm::vec3(0.0f, 1.0f, 0.0f));
-        body->SetRotation(level);
+    if (std::abs(p.y - floatHeight) > kHoldSlack) body->SetPosition({p.x, floatHeight, p.z});
+    const glm::quat q = body->Rotation();
+    const glm::vec3 up = q * glm::vec3(0.0f, 1.0f, 0.0f);
+    if (up.y < 1.0f - kHoldSlack) {
+        const glm::vec3 f = q * glm::vec3(0.0f, 0.0f, 1.0f);
+        body->SetRotation(glm::angleAxis(std::atan2(f.x, f.z), glm::vec3(0.0f, 1.0f, 0.0f)));
     }
+    dir = GetTransform().Forward();
+    if (!isInBoat) return;
+    body->AddTorque({0.0f, inputRight * steerPower * dt, 0.0f});
+    body->AddForce(dir * inputForward * power * dt, eng::ForceMode::Acceleration);
 }
 
 }  // namespace Tarnwick

@@ -27,6 +27,7 @@ struct BoatLinks {
 class BoatController : public eng::Component {
 public:
     static constexpr float kMotorTurn = 35.0f;  // degrees at full stick
+    static constexpr float kHoldSlack = 1e-4f;  // drift the sea lets pass before it sets the boat back
 
     eng::Ref<eng::Rigidbody> rb;
     eng::Ref<eng::GameObject> motor;

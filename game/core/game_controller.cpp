@@ -321,6 +321,18 @@ void GameController::SelectBuildHammer() {
         wpnController->SelectWpnMethod("Hammer");
 }
 
+void GameController::EquipWeapon(const std::string& name) {
+    if (!wpnController || !CheckCanSelect()) return;
+    if (wpnController->weaponItm)
+        wpnController->DeselectWeapon(name);
+    else
+        wpnController->SelectWpnMethod(name);
+}
+
+bool GameController::HoldsWeapon(const std::string& name) const {
+    return wpnController && wpnController->CheckSameWpn(name);
+}
+
 void GameController::AddItemByName(const std::string& name, int count) {
     if (inventory) inventory->AddItem(inventory->FindItemByName(name), count, nullptr);
 }

@@ -153,6 +153,9 @@ public:
     bool CanOpenPanel() const { return !HookBusy() && !inWater; }
     bool HookThrow();
     void SelectWeapon();
+    // The backpack's Use on a weapon: the hands put away what they hold and take it.
+    void EquipWeapon(const std::string& name);
+    bool HoldsWeapon(const std::string& name) const;
     // Build mode's hands: the hammer, after putting the held item away.
     void SelectBuildHammer();
 

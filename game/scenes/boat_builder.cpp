@@ -42,7 +42,7 @@ BoatController& BuildBoat(eng::World& world) {
     eng::ProceduralArt::AddRenderer(*motor, "BoatMotor");
     boat->motor = motor;
     boat->seat = Child(world, *root, "Seat", {0.0f, 0.5f, -0.85f});
-    boat->getOffAt = Child(world, *root, "GetOff", {-1.45f, 0.5f, 0.0f});
+    boat->getOffAt = Child(world, *root, "GetOff", {1.45f, 0.5f, 0.0f});
 
     InteractBuild* board = root->AddComponent<InteractBuild>();
     board->typeInt = TypeInteract::BOAT;

@@ -13,8 +13,8 @@ namespace Tarnwick {
 class BoatController;
 
 inline constexpr const char* kBoatObjectName = "Boat";
-// Alongside the raft's +x edge, clear of the ladder in the middle of it.
-inline constexpr glm::vec3 kBoatMooring{4.15f, 0.1f, 2.0f};
+// Alongside the raft's -x edge, clear of its ladder and of the spawn.
+inline constexpr glm::vec3 kBoatMooring{-4.2f, 0.1f, 1.9f};
 
 BoatController& BuildBoat(eng::World& world);
 

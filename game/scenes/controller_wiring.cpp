@@ -220,6 +220,8 @@ bool WireGameController(eng::World& world) {
     gc->screenInv->links.dropItem = {gc, &GameController::DropItem};
     gc->screenInv->links.addVitals = {gc, &GameController::AddVitals};
     gc->screenInv->links.setMission = {gc->missionController, &MissionController::SetMission};
+    gc->screenInv->links.checkSameWpn = {gc, &GameController::HoldsWeapon};
+    gc->screenInv->links.selectWeapon = {gc, &GameController::EquipWeapon};
     ScreenGameplay& screen = *gc->screenGame;
     LinkToController(screen, *gc);
     screen.links.takeItem = {gc, &GameController::TakeItem};

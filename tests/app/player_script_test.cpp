@@ -101,12 +101,17 @@ INSTANTIATE_TEST_SUITE_P(
         PlayLoop{"supply_chest_from_the_hook"},  // a hooked supply chest waits on the HUD's chest button
         // the first game's interstitial card, once per installation; continue after a rewarded one
         PlayLoop{"ads_first_game"},
-        PlayLoop{"chest_storage"},  // stacks dragged into the chest storage and out, kept across Save and Continue
+        // a chest built on the raft: stacks dragged into its storage and out, kept across Save and Continue
+        PlayLoop{"chest_storage"},
         PlayLoop{"eat_and_drop_from_the_backpack"},  // Use eats and counts the mission, Drop throws a stack out
         // the app in the background: paused, saved; back under the pause screen; autosave switched off
         PlayLoop{"pause_and_autosave"},
         // the stick and pad only while touch is in use; the layout editor moves and grows the stick, kept, reset
         PlayLoop{"touch_layout_editor"},
+        // a campfire built and cooking with its screen closed; the fish taken, eaten, the mission's reward
+        PlayLoop{"campfire_cooks_fish"},
+        PlayLoop{"fishnet_catch"},  // a fishnet off the edge fills over time; its catch taken, the mission counts
+        PlayLoop{"boat_ride"},      // boarded, driven and turned by the stick, got off with interact
         // a half turn per swipe across the look pad on a small and a large screen
         PlayLoop{"swipe_across_the_look_pad_1280x720", "1280x720"},
         PlayLoop{"swipe_across_the_look_pad_2400x1080", "2400x1080"},
