@@ -301,7 +301,8 @@ TEST_F(PlayerInputTest, AboardTheStickSteersTheBoatWithItsRawValue) {
     ASSERT_FALSE(game.steer.empty());
     EXPECT_NEAR(game.steer.back().x, 0.5f, 1e-5f);
     EXPECT_EQ(game.steer.back().y, 0.0f);
-    EXPECT_EQ(player->MoveInput.Get(), glm::vec2(0, 1));  // left as it was
+    // Standing still aboard: a walk begun before boarding does not go on.
+    EXPECT_EQ(player->MoveInput.Get(), glm::vec2(0, 0));
 
     pc->OnBoardBoat(false);
     Frame();

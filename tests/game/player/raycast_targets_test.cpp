@@ -1,6 +1,7 @@
 // What the rays pick and how the two buttons follow, grow and shrink.
 #include <cmath>
 
+#include "game/building/interact_build.h"
 #include "tests/game/player/raycast_fixture.h"
 
 namespace raycast_test {
@@ -144,14 +145,20 @@ TEST_F(RaycastTest, LookingBackWhileTheInteractButtonShrinksKeepsTheTarget) {
     EXPECT_FLOAT_EQ(InteractScale(), 1.0f);
 }
 
-// The interact target's components, whatever they are.
-class FakeBuilding : public eng::Component {};
-
-TEST_F(RaycastTest, TheInteractTargetIsABuildingOrABox) {
-    eng::GameObject* piece = Place("Door", 1.0f, Tarnwick::kBuildingLayer, false);
-    FakeBuilding* door = piece->AddComponent<FakeBuilding>();
+// Only what can be used is a target: a piece with an interaction, found
+// from any of its parts, but not a plain floor or wall.
+TEST_F(RaycastTest, TheInteractTargetIsAnInteractivePieceOrABox) {
+    eng::GameObject* wall = Place("Wall", 1.0f, Tarnwick::kBuildingLayer, false);
+    RunFor(0.5);
+    EXPECT_EQ(ray->targetObjInt.Get(), nullptr);
+    EXPECT_FALSE(ray->isShowedInteract);
+    eng::GameObject* frame = world.CreateObject("Door");
+    Tarnwick::InteractBuild* door = frame->AddComponent<Tarnwick::InteractBuild>();
+    wall->GetTransform().SetParent(&frame->GetTransform(), true);
+    eng::Physics::SyncTransforms();
     RunFor(0.1);
-    EXPECT_EQ(ray->GetInteractBuild<FakeBuilding>(), door);
+    EXPECT_EQ(ray->GetInteractBuild(), door);
+    EXPECT_EQ(ray->targetObjInt.Get(), frame);
     EXPECT_EQ(ray->GetBoxItem(), nullptr);
     EXPECT_EQ(ray->GetItem().countItems, 0);
 }

@@ -99,7 +99,8 @@ TEST_F(StationsAndBoatTest, AResultTakenIntoAFullBackpackDropsTheRestAndFreesThe
     Frames(3);
     EXPECT_EQ(Count("Fish Soup"), 0);
     int dropped = 0;
-    for (const nlohmann::json& bag : State()["pickups"])
+    const nlohmann::json state = State();
+    for (const nlohmann::json& bag : state["pickups"])
         if (bag["name"] == "Fish Soup") dropped += bag["count"].get<int>();
     EXPECT_EQ(dropped, 2);  // the recipe yields two
     EXPECT_FALSE(pot.isCompleteCraft);
