@@ -155,8 +155,9 @@ FramedPanel BuildFramedPanel(Maker& make, eng::Transform& root, const char* titl
     header.SetSizeDelta({0.0f, kHeader});
     header.SetAnchoredPosition({0.0f, 0.0f});
     make.Paint(header, kHeaderColor, kPlate);
-    make.Icon(make.Placed(header.GetTransform(), "Icon", {0.0f, 0.5f}, {0.0f, 0.5f}, {28.0f, 0.0f}, vec2(64.0f)))
-        .SetSprite(icon);
+    eng::Image& picture =
+        make.Icon(make.Placed(header.GetTransform(), "Icon", {0.0f, 0.5f}, {0.0f, 0.5f}, {28.0f, 0.0f}, vec2(64.0f)));
+    picture.SetSprite(icon);
     eng::Text& label = make.Label(make.Placed(header.GetTransform(), "Title", {0.0f, 0.5f}, {0.0f, 0.5f},
                                               {108.0f, 0.0f}, {600.0f, kHeader}),
                                   48.0f, eng::TextAnchor::MiddleLeft, kWhite, title);
@@ -166,7 +167,7 @@ FramedPanel BuildFramedPanel(Maker& make, eng::Transform& root, const char* titl
     eng::RectTransform& cross = make.Rect(close.GetTransform(), "Label");
     cross.Stretch();
     make.Label(cross, 50.0f, eng::TextAnchor::MiddleCenter, kWhite, "X");
-    return {p, label, button};
+    return {p, picture, label, button};
 }
 
 }  // namespace Tarnwick::craft_view

@@ -95,6 +95,7 @@ constexpr float kHeader = 96.0f;  // the title bar's height
 // title and a red close button named `closeName`.
 struct FramedPanel {
     eng::Transform& panel;
+    eng::Image& icon;
     eng::Text& title;
     eng::Button& close;
 };

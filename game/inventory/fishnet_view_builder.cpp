@@ -33,6 +33,7 @@ ScreenFishnet& BuildFishnetView(eng::World& world, eng::Transform& uiRoot) {
                "It fills up by itself over time", 34.0f);
     eng::RectTransform& grid = PanelRect(world, panel, "CatchCells", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 10.0f},
                                          {kColumns * kCell.x + (kColumns - 1) * kGap.x, kCell.y});
+    PanelImage(grid, panel_colors::kRow);  // the slots' plate
     CellGrid* cells = grid.GetGameObject().AddComponent<CellGrid>();
     cells->columns = kColumns;
     cells->cellSize = kCell;

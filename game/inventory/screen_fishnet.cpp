@@ -1,6 +1,9 @@
 #include "game/inventory/screen_fishnet.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
 #include "game/inventory/cell_grid.h"
 #include "game/inventory/fishnet_build.h"
 #include "game/inventory/inventory_controller.h"
@@ -93,6 +96,20 @@ void ScreenFishnet::FillPad() {
         cell->isCanSwipe = false;
     }
     if (eng::Text* hint = txtEmpty.Get()) hint->GetGameObject().SetActive(empty);
+    ArrangeSlots(slots);
+}
+
+// The row of cells as wide as the net's slots, so it stays centred.
+void ScreenFishnet::ArrangeSlots(size_t slots) {
+    eng::GameObject* parent = chestParent.Get();
+    CellGrid* grid = parent ? parent->GetComponent<CellGrid>() : nullptr;
+    eng::RectTransform* rect = parent ? parent->GetComponent<eng::RectTransform>() : nullptr;
+    const int columns = static_cast<int>(std::max<size_t>(slots, 1));
+    if (!grid || !rect || grid->columns == columns) return;
+    grid->columns = columns;
+    const float width = columns * grid->cellSize.x + (columns - 1) * grid->spacing.x;
+    rect->SetSizeDelta({width, rect->SizeDelta().y});
+    grid->Arrange();
 }
 
 void ScreenFishnet::BtnTake() {

@@ -64,6 +64,7 @@ public:
 
 private:
     void StopListening();
+    void ArrangeSlots(size_t slots);
 };
 
 }  // namespace Tarnwick

@@ -18,6 +18,20 @@ void SetShown(const eng::Ref<eng::Button>& button, bool shown) {
     if (eng::Button* b = button.Get()) b->GetGameObject().SetActive(shown);
 }
 
+// The station's picture, by the name of its icon design.
+const char* StationIcon(CraftCategory c) {
+    switch (c) {
+        case CraftCategory::FURNACE:
+            return "Furnace";
+        case CraftCategory::CAMPFIRE:
+            return "Campfire";
+        case CraftCategory::CAULDRON:
+            return "Cauldron";
+        default:
+            return "Workbench";
+    }
+}
+
 const char* StationTitle(CraftCategory c) {
     switch (c) {
         case CraftCategory::FURNACE:
@@ -83,6 +97,7 @@ void ScreenWorkbench::SetBuild(CraftableBuild& crb) {
     craftBuild = &crb;
     type = crb.craftCat;
     if (const char* title = StationTitle(type); title && txtName) txtName->SetText(title);
+    if (eng::Image* picture = imgStation.Get()) picture->SetSprite(StationIcon(type));
     isCrafting = crb.isCraft;
     // The screen follows this station now, not a result left at another.
     isCanTake = false;

@@ -48,6 +48,7 @@ public:
     eng::Ref<eng::Image> fillCraft;
     eng::Ref<eng::GameObject> fillBack;
     eng::Ref<eng::Text> txtName;
+    eng::Ref<eng::Image> imgStation;  // the title's picture of the station
     eng::Ref<CellCraft> curCraft;
     const RecipeItem* curRecipe = nullptr;
     std::array<const Item*, kRecipeRows> curItm{};

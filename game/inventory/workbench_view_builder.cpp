@@ -33,6 +33,7 @@ ScreenWorkbench& BuildWorkbenchView(eng::World& world, eng::Transform& uiRoot) {
                                                 kWorkbenchCloseButton);
     screen->btnClose = &framed.close;
     screen->txtName = &framed.title;
+    screen->imgStation = &framed.icon;
     eng::Transform& p = framed.panel;
 
     eng::RectTransform& grid =

@@ -28,6 +28,7 @@ void RaycastManager::Init(eng::Button* takeButton, eng::Button* interactButton) 
 void RaycastManager::Init(eng::RectTransform* takeButton, eng::RectTransform* interactButton) {
     rect = takeButton;
     rectInteract = interactButton;
+    if (interactButton) m_InteractHome = interactButton->AnchoredPosition();
     if (takeButton) takeButton->GetTransform().SetLocalScale(glm::vec3(0.0f));
     if (interactButton) interactButton->GetTransform().SetLocalScale(glm::vec3(0.0f));
 }
@@ -46,7 +47,9 @@ void RaycastManager::UpdRaycast() {
 
     if (frame % kInteractRayEvery == 0) CastInteractRay();
     eng::RectTransform* interact = rectInteract.Get();
-    if (eng::GameObject* box = targetObjInt.Get(); box && interact)
+    // A pinned target (the boat under the rider) keeps the button in its
+    // place on the HUD rather than following a point out of the view.
+    if (eng::GameObject* box = targetObjInt.Get(); box && interact && !m_Pinned)
         FollowOnScreen(*interact, box->GetTransform().Position() + eng::kUp * kInteractLift);
 }
 
@@ -125,6 +128,8 @@ eng::GameObject* RaycastManager::InteractiveOf(eng::GameObject& hit) {
 
 void RaycastManager::PinInteract(eng::GameObject* target) {
     m_Pinned = target;
+    if (eng::RectTransform* interact = rectInteract.Get(); interact && target)
+        interact->SetAnchoredPosition(m_InteractHome);
 }
 
 void RaycastManager::FollowOnScreen(eng::RectTransform& button, const glm::vec3& world) const {

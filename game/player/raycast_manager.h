@@ -6,6 +6,7 @@
 // a target is found and shrink away when it is lost, keeping their target
 // until they are gone, so a press during the shrink still acts on it. Only
 // usable things are interact targets: debris boxes and interactive pieces.
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/component.h"
@@ -94,6 +95,7 @@ private:
 
     ItemPickup m_Placeholder{"a", 0};
     eng::Ref<eng::GameObject> m_Pinned;
+    glm::vec2 m_InteractHome{0.0f};  // the interact button's place in the HUD's layout
     eng::TweenHandle m_InteractScale;
 };
 
