@@ -1,6 +1,7 @@
 // Interactive pieces in the whole Game scene: a station's job across its
 // screen opening and closing, taking a result into a full backpack, the
-// station screen following the station it shows; the boat's stick forces,
+// station screen following the station it shows; the fishnet screen; the
+// boat's stick forces,
 // leaving it and dying aboard; a door's swing.
 #include <cmath>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "game/building/building_piece.h"
 #include "game/building/interact_build.h"
 #include "game/inventory/craftable_build.h"
+#include "game/inventory/fishnet_build.h"
+#include "game/inventory/screen_fishnet.h"
+#include "game/ui/mission_controller.h"
 #include "game/inventory/inventory_controller.h"
 #include "game/inventory/screen_workbench.h"
 #include "game/player/player_input_pc.h"
@@ -122,6 +126,50 @@ TEST_F(StationsAndBoatTest, TheScreenFollowsTheStationItShows) {
     // The fire finished while the workbench was shown: not its result.
     EXPECT_TRUE(fire.isCompleteCraft);
     EXPECT_FALSE(Station().isCanTake);
+}
+
+TEST_F(StationsAndBoatTest, TheFishnetScreenFollowsItsCatchWhileOpenAndTakesWhatFits) {
+    FishnetBuild& garden = *Placed("Garden Bed", 0.0f, 0.0f).buildFish;
+    FishnetBuild& net = *Placed("Fishnet", 4.2f, 0.0f).buildFish;
+    Seconds(1.2);  // the catch lists arrive a second after placing
+    ASSERT_EQ(net.Slots(), 2u);
+    ScreenFishnet& screen = Part<ScreenFishnet>();
+    Game().OpenFishnet(garden);
+    Frames(2);
+    EXPECT_EQ(screen.txtName->GetText(), "GARDEN BED");
+    screen.Close();
+    Seconds(1.0);
+    Game().OpenFishnet(net);
+    Frames(2);
+    EXPECT_EQ(screen.txtName->GetText(), "FISHNET");
+    // Nothing caught: take leaves the screen open and counts nothing.
+    screen.BtnTake();
+    EXPECT_TRUE(screen.IsShowed());
+    EXPECT_EQ(Game().missionController->amount[4], 0);
+    // A catch shows at once while open.
+    for (int i = 0; i < 3; ++i) net.AddFish(0);
+    EXPECT_EQ(screen.cellsChest[0]->CountItems(), 3);
+    EXPECT_EQ(screen.cellsChest[1]->CountItems(), 0);
+    // Take: 3 fish into the backpack, the net empty, the screen closing, mission 4.
+    screen.BtnTake();
+    EXPECT_EQ(Count("Raw Fish"), 3);
+    EXPECT_EQ(net.Total(), 0);
+    EXPECT_EQ(Game().missionController->amount[4], 1);
+    Seconds(1.0);
+    EXPECT_FALSE(screen.IsShowed());
+    // Closed, catches no longer refresh it.
+    net.AddFish(1);
+    EXPECT_EQ(screen.cellsChest[1]->CountItems(), 0);
+    // A full backpack (the fish stack too): what does not fit stays in the net.
+    Run("give \"Raw Fish\" 7");
+    Run("give Plank 1000");
+    net.AddFish(0);
+    Game().OpenFishnet(net);
+    Frames(2);
+    screen.BtnTake();
+    EXPECT_EQ(net.countItms[0], 1);
+    EXPECT_EQ(net.countItms[1], 1);
+    EXPECT_TRUE(screen.IsShowed());
 }
 
 TEST_F(StationsAndBoatTest, TheStickDrivesAndTurnsTheBoatOnlyAboardAndItCoastsWhenLetGo) {
