@@ -107,8 +107,8 @@ nlohmann::json DescribeLayout(const TouchLayoutView& view) {
 void RegisterSettingsCommands(eng::Console& console) {
     console.Register("layout", kLayoutUsage,
                      "Puts an on-screen control (stick, lookPad, btnAttack, btnJump, btnHook, btnTake, "
-                     "btnInteract) DX DY canvas units from its default place at SCALE times its size, or "
-                     "every control back; kept in the store.",
+                     "btnInteract, btnAim, btnReload) DX DY canvas units from its default place at SCALE times "
+                     "its size, or every control back; kept in the store.",
                      Layout);
     console.Register("textsize", "textsize 100|125|150", "The UI's text size in percent (kept as a setting).",
                      TextSize);

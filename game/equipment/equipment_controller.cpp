@@ -152,6 +152,7 @@ void EquipmentController::TakeOut(WeaponItem* weapon, bool heldIsPutAway) {
     // hook is held the item it goes back to.
     const WeaponItem* back = GetWeaponByName(oldWpn);
     links.SetIcons(weapon->iconWpn, weapon->wpnType == WeaponType::Hook && back ? back->iconWpn : hookSprite);
+    links.ShowRangedButtons(weapon->IsRanged());
     // Only one item is ever active: a direct selection puts the held one away first.
     if (weaponItm && weaponItm != weapon && !heldIsPutAway) {
         weaponItm->Unequip();

@@ -17,6 +17,8 @@ struct EquipmentLinks {
     Vornholt::Delegate<bool()> startHookThrow;  // HookController.StartHookTrow
     // The HUD's attack and select button images.
     Vornholt::Delegate<void(const eng::SpriteRef& attack, const eng::SpriteRef& select)> setIcons;
+    // The HUD's aim and reload buttons, shown while a gun or bow is held.
+    Vornholt::Delegate<void(bool)> showRangedButtons;
     // A hit's surface effect and sound.
     Vornholt::Delegate<void(Vornholt::Equipment::SurfaceEffects, const eng::RaycastHit&)> spawnEffect;
 
@@ -30,6 +32,9 @@ struct EquipmentLinks {
     bool StartHookThrow() const { return startHookThrow && startHookThrow(); }
     void SetIcons(const eng::SpriteRef& attack, const eng::SpriteRef& select) const {
         if (setIcons) setIcons(attack, select);
+    }
+    void ShowRangedButtons(bool rangedHeld) const {
+        if (showRangedButtons) showRangedButtons(rangedHeld);
     }
     void SpawnEffect(Vornholt::Equipment::SurfaceEffects effect, const eng::RaycastHit& hit) const {
         if (spawnEffect) spawnEffect(effect, hit);

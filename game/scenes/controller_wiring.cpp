@@ -147,6 +147,7 @@ void LinkHands(EquipmentController& hands, GameController& gc, GUIController* gu
     hands.links.countAmmo = {&gc, &GameController::CountItemByName};
     hands.links.takeAmmo = {&gc, &GameController::RemoveItemByName};
     if (gui) hands.links.setIcons = {gui, &GUIController::SetImgAttack};
+    if (gc.screenGame) hands.links.showRangedButtons = {gc.screenGame, &ScreenGameplay::ShowRangedBtns};
     // Placing a piece swings the hammer.
     if (gc.building) gc.building->links.tryUseHammer = {&hands, &EquipmentController::TryUseHummer};
     HookController* hook = gc.hookController;

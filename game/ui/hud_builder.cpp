@@ -329,6 +329,14 @@ eng::Button* BuildButtons(HudMaker& make, eng::Transform& screen, ScreenGameplay
                            kHookControlPath, kButtonBack, "imgSelect");
     s.btnHook = hook.button;
     gui.imgSelect = hook.icon;
+    // Shown only while a gun or bow is in the hands; aim is held like the mouse's right button.
+    s.btnAim = make.ControlButton(screen, "btnAim", kBottomRight, vec2(-385.0f, 565.0f), kActionButton,
+                                  hud_icons::kAim, kAimControlPath, kButtonBack)
+                   .button;
+    s.btnReload = make.ControlButton(screen, "btnReload", kBottomRight, vec2(-650.0f, 125.0f), kActionButton,
+                                     hud_icons::kReload, kReloadControlPath, kButtonBack)
+                      .button;
+    s.ShowRangedBtns(false);
     s.btnTake =
         make.Button(screen, "btnTake", kBottomRight, vec2(-170.0f, 435.0f), kActionButton, hud_icons::kTake)
             .button;

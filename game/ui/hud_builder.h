@@ -40,6 +40,8 @@ struct HudRefs {
 inline constexpr const char* kAttackControlPath = "<Gamepad>/buttonSouth";
 inline constexpr const char* kHookControlPath = "<Gamepad>/buttonNorth";
 inline constexpr const char* kJumpControlPath = "<Gamepad>/buttonWest";
+inline constexpr const char* kAimControlPath = "<Gamepad>/leftShoulder";  // held: aims while down
+inline constexpr const char* kReloadControlPath = "<Gamepad>/buttonEast";
 
 // `canvas` is the root canvas's transform (the ScreensController's object).
 HudRefs BuildHud(eng::World& world, eng::Transform* canvas);

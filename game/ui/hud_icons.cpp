@@ -125,6 +125,22 @@ void Jump(IconPainter& p) {
     p.Box({0.2f, 0.12f}, {0.8f, 0.2f}, kWhite, 0.03f);
 }
 
+void Sight(IconPainter& p) {
+    p.Ring({0.5f, 0.5f}, 0.3f, 0.07f, kWhite);
+    p.Line({0.5f, 0.92f}, {0.5f, 0.66f}, 0.07f, kWhite);
+    p.Line({0.5f, 0.34f}, {0.5f, 0.08f}, 0.07f, kWhite);
+    p.Line({0.08f, 0.5f}, {0.34f, 0.5f}, 0.07f, kWhite);
+    p.Line({0.66f, 0.5f}, {0.92f, 0.5f}, 0.07f, kWhite);
+    p.Circle({0.5f, 0.5f}, 0.06f, kRed);
+}
+
+void Reload(IconPainter& p) {
+    Arc(p, {0.5f, 0.5f}, 0.34f, 100.0f, 380.0f, 0.08f, kWhite);
+    p.Triangle({0.28f, 0.9f}, {0.5f, 0.74f}, {0.28f, 0.62f}, kWhite);
+    p.Box({0.42f, 0.24f}, {0.58f, 0.52f}, kGold, 0.02f);
+    p.Circle({0.5f, 0.54f}, 0.08f, kGold);
+}
+
 void Take(IconPainter& p) {
     // An arrow down into an open tray.
     p.Line({0.5f, 0.88f}, {0.5f, 0.5f}, 0.14f, kWhite);
@@ -187,6 +203,8 @@ void DefineHudIcons() {
     atlas.Define(kHook, Hook);
     atlas.Define(kAttack, Sword);
     atlas.Define(kJump, Jump);
+    atlas.Define(kAim, Sight);
+    atlas.Define(kReload, Reload);
     atlas.Define(kTake, Take);
     atlas.Define(kInteract, Hand);
     atlas.Define(kBuild, Hammer);

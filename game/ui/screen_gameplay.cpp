@@ -111,6 +111,14 @@ void ScreenGameplay::ShowBtnsInventory(bool isActive) {
     SetShown(btnCraft, isActive);
     SetShown(btnHook, isActive);
     SetShown(btnAttack, isActive);
+    m_ActionsShown = isActive;
+    ShowRangedBtns(m_RangedHeld);
+}
+
+void ScreenGameplay::ShowRangedBtns(bool rangedHeld) {
+    m_RangedHeld = rangedHeld;
+    SetShown(btnAim, rangedHeld && m_ActionsShown);
+    SetShown(btnReload, rangedHeld && m_ActionsShown);
 }
 
 // The button slides in from its resting place and jumps back when hidden.

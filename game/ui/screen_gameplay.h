@@ -17,7 +17,7 @@ public:
     static constexpr float kChestSlideSeconds = 0.6f;
 
     eng::Ref<eng::Button> btnCraft, btnInventory, btnBuild, btnCancelBuild, btnRotate, btnTake, btnHook,
-        btnMission, btnInteract, btnAttack, btnChest, btnSettings;
+        btnMission, btnInteract, btnAttack, btnChest, btnSettings, btnAim, btnReload;
     eng::Ref<eng::RectTransform> rectBtnChest;
 
     GameplayLinks links;
@@ -46,6 +46,8 @@ public:
 
     void ShowBuildBtns(bool isActive);
     void ShowBtnsInventory(bool isActive);
+    // Aim and reload, while a gun or bow is held (and the action buttons are shown).
+    void ShowRangedBtns(bool rangedHeld);
     void ShowChestBtn(bool isShow);
     void ShowChest();
 
@@ -57,6 +59,8 @@ private:
 
     float m_ChestRestX = 0.0f;  // where the chest button waits, hidden; taken at the first change
     bool m_HasChestRest = false;
+    bool m_RangedHeld = false;
+    bool m_ActionsShown = true;
     eng::TweenHandle m_ChestSlide;
 };
 

@@ -20,10 +20,11 @@ struct ControlPlacement {
 
 class TouchLayout {
 public:
-    static constexpr int kCount = 7;
+    static constexpr int kCount = 9;
     // The names of the controls' objects (the stick is "stickBase" with its knob "stickJoy").
     static constexpr std::array<const char*, kCount> kNames{"stick",   "lookPad", "btnAttack",  "btnJump",
-                                                            "btnHook", "btnTake", "btnInteract"};
+                                                            "btnHook", "btnTake", "btnInteract", "btnAim",
+                                                            "btnReload"};
     static constexpr int kStick = 0, kLookPad = 1;  // indices into kNames
     static constexpr const char* kKeyPrefix = "TouchLayout_";
     static constexpr float kMinScale = 0.6f;

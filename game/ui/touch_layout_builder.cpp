@@ -62,6 +62,8 @@ TouchLayoutView& BuildTouchLayoutView(const HudRefs& hud, const TouchControls& t
     view->targets[4] = Buttons(s.btnHook.Get(), s.btnRotate.Get());
     view->targets[5] = Buttons(s.btnTake.Get());
     view->targets[6] = Buttons(s.btnInteract.Get());
+    view->targets[7] = Buttons(s.btnAim.Get());
+    view->targets[8] = Buttons(s.btnReload.Get());
     view->stick = touch.stick;
     if (touch.stick) view->stickRange = touch.stick->m_MovementRange;
     if (hud.touchControls) {

@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlayLoop{"shark_hunts_and_dies"},  // the hunt after time in the water, bites, the axe kills it, it returns
         PlayLoop{"shoot_the_shark"},   // the pistol from the raft: hits, fall-off, the sea, a reload, a kill
         PlayLoop{"bow_arrow_sticks"},  // an arrow into a wall sticks there and is taken back into the backpack
-        PlayLoop{"shoot_the_water_and_a_plank"}),  // the sea's splash and the plank's splinters, each its own
+        PlayLoop{"shoot_the_water_and_a_plank"},  // the sea's splash and the plank's splinters, each its own
+        PlayLoop{"aim_and_reload_by_touch"}),     // the HUD's aim (held) and reload buttons with the pistol
     [](const auto& info) { return std::string(info.param.script); });
 
 }  // namespace
