@@ -160,7 +160,7 @@ void AddDoorwayColliders(eng::GameObject& go, const PieceArt& art) {
     AddBox(leaf->GetGameObject(), leafMesh->GetBounds().min, leafMesh->GetBounds().max);
 }
 
-struct PieceSpec {
+struct PieceDesign {
     const PieceArt* art = nullptr;
     std::string name;
     BuildingSpace space = BuildingSpace::NONE;
@@ -168,19 +168,19 @@ struct PieceSpec {
     bool immortal = false;
 };
 
-eng::GameObject* BuildPiece(const PieceSpec& spec, const BuildingTemplateLayers& layers, eng::World& world,
+eng::GameObject* BuildPiece(const PieceDesign& design, const BuildingTemplateLayers& layers, eng::World& world,
                             eng::Transform* parent) {
-    const std::string objectName(spec.art->templateName);
+    const std::string objectName(design.art->templateName);
     eng::GameObject* go = world.CreateObject(objectName, parent);
     go->SetLayer(layers.piece);
     go->SetTag("Wood");  // what a hit on it looks and sounds like
-    AddArt(world, *go, *spec.art);
-    const eng::Bounds box = LocalBounds(*spec.art);
-    if (spec.art->doorway)
-        AddDoorwayColliders(*go, *spec.art);
+    AddArt(world, *go, *design.art);
+    const eng::Bounds box = LocalBounds(*design.art);
+    if (design.art->doorway)
+        AddDoorwayColliders(*go, *design.art);
     else
         go->AddComponent<eng::BoxCollider>(glm::max(box.Size(), glm::vec3(kMinColliderSize)), box.Center());
-    if (spec.art->surface) {
+    if (design.art->surface) {
         // Only colliders whose object is named with "Furniture" carry furniture.
         eng::GameObject* top = world.CreateObject(objectName + "Furniture", &go->GetTransform());
         top->SetLayer(layers.furnitureSurface);
@@ -190,31 +190,31 @@ eng::GameObject* BuildPiece(const PieceSpec& spec, const BuildingTemplateLayers&
                                                             box.Center().z));
     }
     BuildingPiece* piece = go->AddComponent<BuildingPiece>();
-    piece->nameBuild = spec.name;
-    piece->buildSpace = spec.space;
-    piece->maxHp = piece->curHp = spec.hp;
-    piece->isImmortal = spec.immortal;
+    piece->nameBuild = design.name;
+    piece->buildSpace = design.space;
+    piece->maxHp = piece->curHp = design.hp;
+    piece->isImmortal = design.immortal;
     piece->isDestructFX = true;
     eng::GameObject* fx = world.CreateObject("PlacementFX", &go->GetTransform());
     fx->GetTransform().SetLocalPosition({box.Center().x, box.max.y, box.Center().z});
     fx->AddComponent<eng::ParticleSystem>(PlacementDust());
     fx->SetActive(false);
     piece->m_PlacementFX = fx;
-    AddInteraction(world, *go, spec.art->templateName);
+    AddInteraction(world, *go, design.art->templateName);
     return go;
 }
 
-eng::GameObject* BuildPreview(const PieceSpec& spec, eng::World& world, eng::Transform* parent) {
-    eng::GameObject* go = world.CreateObject(std::string(spec.art->templateName) + "Preview", parent);
+eng::GameObject* BuildPreview(const PieceDesign& design, eng::World& world, eng::Transform* parent) {
+    eng::GameObject* go = world.CreateObject(std::string(design.art->templateName) + "Preview", parent);
     PreviewObject* preview = go->AddComponent<PreviewObject>();
-    for (eng::MeshRenderer* r : AddArt(world, *go, *spec.art)) {
+    for (eng::MeshRenderer* r : AddArt(world, *go, *design.art)) {
         std::vector<std::shared_ptr<eng::Material>> mats(r->GetMesh()->SubMeshCount(),
                                                          eng::ProceduralArt::PreviewMaterial());
         r->SetSharedMaterials(std::move(mats));
         r->Materials();  // its own copies: each preview pulses and turns red or green by itself
         preview->rend.emplace_back(r);
     }
-    const eng::Bounds box = LocalBounds(*spec.art);
+    const eng::Bounds box = LocalBounds(*design.art);
     preview->m_Bounds = box;
     // The feet of furniture, at two opposite corners, a little above its base.
     const glm::vec3 e = box.Extents() * 0.8f;
@@ -236,14 +236,14 @@ eng::GameObject* BuildDestroyEffect(eng::World& world, eng::Transform* parent) {
     return go;
 }
 
-void Register(const PieceSpec& spec, const BuildingTemplateLayers& layers, const std::string& previewName) {
-    eng::TemplateRegistry::Register(std::string(spec.art->templateName),
-                                    [spec, layers](eng::World& world, eng::Transform* parent) {
-                                        return BuildPiece(spec, layers, world, parent);
+void Register(const PieceDesign& design, const BuildingTemplateLayers& layers, const std::string& previewName) {
+    eng::TemplateRegistry::Register(std::string(design.art->templateName),
+                                    [design, layers](eng::World& world, eng::Transform* parent) {
+                                        return BuildPiece(design, layers, world, parent);
                                     });
     if (!previewName.empty())
-        eng::TemplateRegistry::Register(previewName, [spec](eng::World& world, eng::Transform* parent) {
-            return BuildPreview(spec, world, parent);
+        eng::TemplateRegistry::Register(previewName, [design](eng::World& world, eng::Transform* parent) {
+            return BuildPreview(design, world, parent);
         });
 }
 

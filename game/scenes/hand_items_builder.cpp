@@ -130,35 +130,35 @@ EquipmentController* BuildHandItems(eng::World& world, const HandItemsRig& rig, 
     }
 
     for (size_t i = 0; i < config.items.size(); ++i) {
-        const HandItemConfig& spec = config.items[i];
-        eng::GameObject* itemObject = world.CreateObject(spec.name, &motionObject->GetTransform());
+        const HandItemConfig& itemConfig = config.items[i];
+        eng::GameObject* itemObject = world.CreateObject(itemConfig.name, &motionObject->GetTransform());
         itemObject->SetLayer(layer);
         auto* item = itemObject->AddComponent<WeaponItem>();
-        item->weaponName = spec.name;
-        item->wpnType = spec.kind;
-        item->iconWpn = icons(spec.name);
+        item->weaponName = itemConfig.name;
+        item->wpnType = itemConfig.kind;
+        item->iconWpn = icons(itemConfig.name);
         item->eController = controller;
         item->physInfo = &config.itemMotion;
         item->animationsInfo = &data->animations[i];
-        item->equipmentInfo = spec.info.get();
+        item->equipmentInfo = itemConfig.info.get();
         item->rayMask = rig.meleeMask;
         item->targetFOV = rig.viewModelFov;
-        item->delayEquip = spec.delayEquip;
-        item->damageAmount = spec.damage;
-        item->hitDistance = spec.reach;
-        item->castRadius = spec.castRadius;
+        item->delayEquip = itemConfig.delayEquip;
+        item->damageAmount = itemConfig.damage;
+        item->hitDistance = itemConfig.reach;
+        item->castRadius = itemConfig.castRadius;
         eng::GameObject* pivot = world.CreateObject("PivotPoint", &itemObject->GetTransform());
         pivot->GetTransform().SetLocalPosition({0.22f, -0.25f, 0.45f});
         item->pivotPhys = &pivot->GetTransform();
         const Arms arms = BuildArms(world, *itemObject, layer);
         item->animatorArms = arms.root->AddComponent<eng::Animator>();
-        if (spec.kind != WeaponType::Unarmed) {
+        if (itemConfig.kind != WeaponType::Unarmed) {
             // The tool in the right hand, its handle along the grip's +Y.
             eng::GameObject* grip = world.CreateObject("Grip", arms.handR);
-            grip->GetTransform().SetLocalRotation(eng::EulerToQuat(spec.grip));
+            grip->GetTransform().SetLocalRotation(eng::EulerToQuat(itemConfig.grip));
             eng::GameObject* tool = world.CreateObject("Tool", &grip->GetTransform());
-            tool->GetTransform().SetLocalScale(glm::vec3(spec.scale));
-            eng::ProceduralArt::AddRenderer(*tool, spec.mesh);
+            tool->GetTransform().SetLocalScale(glm::vec3(itemConfig.scale));
+            eng::ProceduralArt::AddRenderer(*tool, itemConfig.mesh);
             grip->SetLayer(layer);
             tool->SetLayer(layer);
             item->animatorWeapon = tool->AddComponent<eng::Animator>();
