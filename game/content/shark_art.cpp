@@ -27,6 +27,26 @@ void Fin(MeshBuilder& b, const std::array<glm::vec2, N>& zy, float thickness, co
 
 }  // namespace
 
+void AddSharkHead(MeshBuilder& b) {
+    // Pectoral fins swept back and down on each side.
+    for (float side : {-1.0f, 1.0f}) {
+        const std::array<glm::vec2, 4> pect = {
+            {{0.0f, 0.0f}, {0.62f, -0.2f}, {0.58f, -0.05f}, {0.0f, 0.28f}}};
+        b.Push({side * 0.26f, -0.2f, 0.45f}, {0.0f, side > 0 ? 180.0f + 45.0f : -45.0f, side * -25.0f});
+        b.Push(glm::vec3(0.0f), {90.0f, 0.0f, 0.0f});
+        b.Extrude(pect, 0.04f, palette::kSharkTop);
+        b.Pop();
+        b.Pop();
+        // Eyes, gills.
+        b.Sphere({side * 0.19f, 0.04f, 1.16f}, glm::vec3(0.035f), 0, palette::kBlack);
+        for (int g = 0; g < 3; ++g)
+            b.Box({side * 0.3f, -0.02f, 0.74f + 0.07f * static_cast<float>(g)}, {0.02f, 0.2f, 0.018f},
+                  palette::kMetalDark, {0.0f, side * 20.0f, 0.0f});
+    }
+    // The mouth line under the snout.
+    b.Box({0.0f, -0.17f, 1.18f}, {0.28f, 0.03f, 0.16f}, palette::kMetalDark, {-12.0f, 0.0f, 0.0f});
+}
+
 std::shared_ptr<Mesh> BuildShark() {
     MeshBuilder b;
     b.SetFacetJitter(0.04f);
@@ -51,23 +71,7 @@ std::shared_ptr<Mesh> BuildShark() {
     Fin<5>(b, {{{-1.5f, 0.06f}, {-1.98f, 0.78f}, {-1.86f, 0.04f}, {-1.95f, -0.45f}, {-1.5f, -0.02f}}}, 0.05f,
            fin);
     Fin<3>(b, {{{-1.0f, -0.12f}, {-0.8f, -0.16f}, {-1.05f, -0.32f}}}, 0.035f, palette::kSharkBelly);
-    // Pectoral fins swept back and down on each side.
-    for (float side : {-1.0f, 1.0f}) {
-        const std::array<glm::vec2, 4> pect = {
-            {{0.0f, 0.0f}, {0.62f, -0.2f}, {0.58f, -0.05f}, {0.0f, 0.28f}}};
-        b.Push({side * 0.26f, -0.2f, 0.45f}, {0.0f, side > 0 ? 180.0f + 45.0f : -45.0f, side * -25.0f});
-        b.Push(glm::vec3(0.0f), {90.0f, 0.0f, 0.0f});
-        b.Extrude(pect, 0.04f, palette::kSharkTop);
-        b.Pop();
-        b.Pop();
-        // Eyes, gills.
-        b.Sphere({side * 0.19f, 0.04f, 1.16f}, glm::vec3(0.035f), 0, palette::kBlack);
-        for (int g = 0; g < 3; ++g)
-            b.Box({side * 0.3f, -0.02f, 0.74f + 0.07f * static_cast<float>(g)}, {0.02f, 0.2f, 0.018f},
-                  palette::kMetalDark, {0.0f, side * 20.0f, 0.0f});
-    }
-    // The mouth line under the snout.
-    b.Box({0.0f, -0.17f, 1.18f}, {0.28f, 0.03f, 0.16f}, palette::kMetalDark, {-12.0f, 0.0f, 0.0f});
+    AddSharkHead(b);
     return b.Build("Shark");
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/mesh_builder.h"
 #include "game/content/art_palette.h"
+#include "game/content/shark_art.h"
 
 namespace Tarnwick::art {
 
@@ -36,20 +37,7 @@ std::shared_ptr<eng::Mesh> BuildSharkFront() {
                                                 {1.66f, {0.0f, -0.07f}, {0.0f, 0.0f}}}};
     b.Loft(body, 10, SharkColour);
     Fin<4>(b, {{{-0.25f, 0.3f}, {0.42f, 0.33f}, {0.12f, 0.62f}, {-0.38f, 1.02f}}}, 0.06f, palette::kSharkTop);
-    for (float side : {-1.0f, 1.0f}) {
-        const std::array<glm::vec2, 4> pect = {
-            {{0.0f, 0.0f}, {0.62f, -0.2f}, {0.58f, -0.05f}, {0.0f, 0.28f}}};
-        b.Push({side * 0.26f, -0.2f, 0.45f}, {0.0f, side > 0 ? 180.0f + 45.0f : -45.0f, side * -25.0f});
-        b.Push(glm::vec3(0.0f), {90.0f, 0.0f, 0.0f});
-        b.Extrude(pect, 0.04f, palette::kSharkTop);
-        b.Pop();
-        b.Pop();
-        b.Sphere({side * 0.19f, 0.04f, 1.16f}, glm::vec3(0.035f), 0, palette::kBlack);
-        for (int g = 0; g < 3; ++g)
-            b.Box({side * 0.3f, -0.02f, 0.74f + 0.07f * static_cast<float>(g)}, {0.02f, 0.2f, 0.018f},
-                  palette::kMetalDark, {0.0f, side * 20.0f, 0.0f});
-    }
-    b.Box({0.0f, -0.17f, 1.18f}, {0.28f, 0.03f, 0.16f}, palette::kMetalDark, {-12.0f, 0.0f, 0.0f});
+    AddSharkHead(b);
     return b.Build("SharkFront");
 }
 
