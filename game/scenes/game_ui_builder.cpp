@@ -43,14 +43,21 @@ eng::GameObject* MessageColumn(eng::World& world, eng::Transform& parent, const 
     return go;
 }
 
-void BuildMessages(eng::World& world, eng::Transform& uiRoot) {
+// Item rows stack on the left, above the stick, under every panel; info
+// lines sit under the top bars, centred, over the panels, since they answer
+// what was done on them ("Inventory is Full").
+MsgController& BuildMessages(eng::World& world, eng::Transform& uiRoot) {
     RegisterMsgTemplates();
     MsgController* messages = world.CreateObject("MsgController")->AddComponent<MsgController>();
     messages->itemMsg = {eng::TemplateRef{kItemMsgTemplate}, eng::TemplateRef{kInfoMsgTemplate}};
-    // Item rows stack on the left, above the stick; info lines under the top bars, centred.
     messages->parentMsg = {
-        MessageColumn(world, uiRoot, "ItemMessages", {0.0f, 0.5f}, {0.0f, 0.5f}, {88.0f, 40.0f}),
-        MessageColumn(world, uiRoot, "InfoMessages", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -170.0f})};
+        MessageColumn(world, uiRoot, "ItemMessages", {0.0f, 0.5f}, {0.0f, 0.5f}, {88.0f, 40.0f}), nullptr};
+    return *messages;
+}
+
+void BuildInfoColumn(eng::World& world, eng::Transform& uiRoot, MsgController& messages) {
+    messages.parentMsg[1] =
+        MessageColumn(world, uiRoot, "InfoMessages", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -170.0f});
 }
 
 }  // namespace
@@ -71,6 +78,8 @@ void BuildGameUi(eng::World& world) {
         hud.touchControls->GetGameObject().SetActive(TouchControlsWanted());
     }
 
+    // Siblings draw in order, and the screens keep the slots they are built in.
+    MsgController& messages = BuildMessages(world, uiRoot);
     ScreenInventory& backpack = BuildBackpackView(world, uiRoot);
     ScreenMissions& missions = BuildMissionsView(world, uiRoot);
     ScreenChestSupply& supply = BuildSupplyView(world, uiRoot);
@@ -95,7 +104,7 @@ void BuildGameUi(eng::World& world) {
     craft.inventory = inventory;
     station.inventory = inventory;
     fishnet.inventory = inventory;
-    BuildMessages(world, uiRoot);
+    BuildInfoColumn(world, uiRoot, messages);
 }
 
 }  // namespace Tarnwick

@@ -102,6 +102,27 @@ void ScreensController::SortByLayer() {
         if (!sa || !sb) return !sa && sb;
         return LayerKey(*sa) < LayerKey(*sb);
     });
-    for (size_t i = 0; i < screens.size(); ++i)
-        if (GUIScreen* s = screens[i].Get()) s->GetTransform().SetSiblingIndex(static_cast<int>(i));
+    eng::Transform* parent = nullptr;
+    for (const eng::Ref<GUIScreen>& r : screens)
+        if (const GUIScreen* s = r.Get(); s && !parent) parent = s->GetTransform().Parent();
+    if (!parent) {
+        for (size_t i = 0; i < screens.size(); ++i)
+            if (GUIScreen* s = screens[i].Get()) s->GetTransform().SetSiblingIndex(static_cast<int>(i));
+        return;
+    }
+    auto isScreen = [this](const eng::Transform* t) {
+        for (const eng::Ref<GUIScreen>& r : screens)
+            if (const GUIScreen* s = r.Get(); s && &s->GetTransform() == t) return true;
+        return false;
+    };
+    m_Siblings.assign(parent->Children().begin(), parent->Children().end());
+    size_t next = 0;
+    for (eng::Transform*& child : m_Siblings) {
+        if (!isScreen(child)) continue;
+        while (next < screens.size() && (!screens[next].Get() || screens[next].Get()->GetTransform().Parent() != parent))
+            ++next;
+        if (next < screens.size()) child = &screens[next++].Get()->GetTransform();
+    }
+    // Placed front to back, each move shifts only siblings not yet placed.
+    for (size_t i = 0; i < m_Siblings.size(); ++i) m_Siblings[i]->SetSiblingIndex(static_cast<int>(i));
 }

@@ -62,11 +62,15 @@ public:
         }
     }
 
-    // Orders `screens` by offsetZ / 100 + guiLayer and moves each screen's
-    // object to the sibling position of its index, so later screens draw on top.
+    // Orders `screens` by offsetZ / 100 + guiLayer and deals the screens, in
+    // that order, into the sibling slots they hold, so later screens draw on
+    // top; other children between them (the message columns) keep their place.
     void SortByLayer();
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+private:
+    std::vector<eng::Transform*> m_Siblings;  // scratch for SortByLayer
 };

@@ -219,6 +219,21 @@ TEST_F(Screens, SortingPutsHigherLayersAndOffsetsOnTop) {
     EXPECT_EQ(ChildOrder(), (std::vector<std::string>{"none", "main", "popup"}));
 }
 
+// Other children of the UI root (the message columns) keep their slot between
+// the screens: over the HUD, under every panel.
+TEST_F(Screens, SortingKeepsOtherChildrenInTheirSlotsBetweenTheScreens) {
+    CountingScreen& popup = AddScreen<ScreenSettings>("popup", ScreenLayer::Popup);
+    world.CreateObject("messages", &root->GetTransform());
+    AddScreen<ScreenInventory>("main", ScreenLayer::Main);
+    AddScreen<ScreenCraftStation>("hud", ScreenLayer::None);
+    Build();
+    controller->SortByLayer();
+    EXPECT_EQ(ChildOrder(), (std::vector<std::string>{"hud", "messages", "main", "popup"}));
+    popup.SetOffsetZ(-300);
+    controller->SortByLayer();
+    EXPECT_EQ(ChildOrder(), (std::vector<std::string>{"hud", "messages", "popup", "main"}));
+}
+
 TEST_F(Screens, EveryShowAndHideSorts) {
     AddScreen<ScreenSettings>("settings", ScreenLayer::Popup);
     AddScreen<ScreenInventory>("inv", ScreenLayer::Main);
