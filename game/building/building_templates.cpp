@@ -33,9 +33,11 @@ struct ArtPart {
 // Floor tiles float on two barrels hung under the boards, mostly under water.
 constexpr float kBarrelY = -0.46f;
 constexpr float kBarrelX = 0.55f;
-constexpr ArtPart kFloorParts[] = {{"FloorPlank"}, {"Barrel", {-kBarrelX, kBarrelY, 0}}, {"Barrel", {kBarrelX, kBarrelY, 0}}};
-constexpr ArtPart kFoundationParts[] = {
-    {"Foundation"}, {"Barrel", {-kBarrelX, kBarrelY - 0.14f, 0}}, {"Barrel", {kBarrelX, kBarrelY - 0.14f, 0}}};
+constexpr ArtPart kFloorParts[] = {
+    {"FloorPlank"}, {"Barrel", {-kBarrelX, kBarrelY, 0}}, {"Barrel", {kBarrelX, kBarrelY, 0}}};
+constexpr ArtPart kFoundationParts[] = {{"Foundation"},
+                                        {"Barrel", {-kBarrelX, kBarrelY - 0.14f, 0}},
+                                        {"Barrel", {kBarrelX, kBarrelY - 0.14f, 0}}};
 constexpr ArtPart kDoorParts[] = {{"DoorFrame"}, {"Door", {0.0f, 0.0f, -0.45f}}};
 
 struct PieceArt {
@@ -120,7 +122,8 @@ std::vector<eng::MeshRenderer*> AddArt(eng::World& world, eng::GameObject& root,
             holder = world.CreateObject(std::string(part.mesh), &root.GetTransform());
             holder->GetTransform().SetLocalPosition(part.offset);
         }
-        if (eng::MeshRenderer* r = eng::ProceduralArt::AddRenderer(*holder, part.mesh)) renderers.push_back(r);
+        if (eng::MeshRenderer* r = eng::ProceduralArt::AddRenderer(*holder, part.mesh))
+            renderers.push_back(r);
     }
     return renderers;
 }
@@ -168,8 +171,8 @@ struct PieceDesign {
     bool immortal = false;
 };
 
-eng::GameObject* BuildPiece(const PieceDesign& design, const BuildingTemplateLayers& layers, eng::World& world,
-                            eng::Transform* parent) {
+eng::GameObject* BuildPiece(const PieceDesign& design, const BuildingTemplateLayers& layers,
+                            eng::World& world, eng::Transform* parent) {
     const std::string objectName(design.art->templateName);
     eng::GameObject* go = world.CreateObject(objectName, parent);
     go->SetLayer(layers.piece);
@@ -186,8 +189,8 @@ eng::GameObject* BuildPiece(const PieceDesign& design, const BuildingTemplateLay
         top->SetLayer(layers.furnitureSurface);
         const glm::vec3 size{box.Size().x, kSurfaceThickness, box.Size().z};
         // Just above the walking surface, so the view ray meets it before the floor's own box.
-        top->AddComponent<eng::BoxCollider>(size, glm::vec3(box.Center().x, box.max.y + kSurfaceThickness * 0.5f,
-                                                            box.Center().z));
+        top->AddComponent<eng::BoxCollider>(
+            size, glm::vec3(box.Center().x, box.max.y + kSurfaceThickness * 0.5f, box.Center().z));
     }
     BuildingPiece* piece = go->AddComponent<BuildingPiece>();
     piece->nameBuild = design.name;
@@ -236,7 +239,8 @@ eng::GameObject* BuildDestroyEffect(eng::World& world, eng::Transform* parent) {
     return go;
 }
 
-void Register(const PieceDesign& design, const BuildingTemplateLayers& layers, const std::string& previewName) {
+void Register(const PieceDesign& design, const BuildingTemplateLayers& layers,
+              const std::string& previewName) {
     eng::TemplateRegistry::Register(std::string(design.art->templateName),
                                     [design, layers](eng::World& world, eng::Transform* parent) {
                                         return BuildPiece(design, layers, world, parent);
@@ -249,7 +253,8 @@ void Register(const PieceDesign& design, const BuildingTemplateLayers& layers, c
 
 }  // namespace
 
-std::vector<std::string> RegisterBuildingTemplates(const ItemsConfig& items, const BuildingTemplateLayers& layers) {
+std::vector<std::string> RegisterBuildingTemplates(const ItemsConfig& items,
+                                                   const BuildingTemplateLayers& layers) {
     std::vector<std::string> problems;
     for (const ItemCat& group : items.itemCategories)
         for (const Item& item : group.Items) {
@@ -257,13 +262,15 @@ std::vector<std::string> RegisterBuildingTemplates(const ItemsConfig& items, con
             const BuildingObj& record = *item.buildSet;
             const PieceArt* art = FindArt(record.worldObject.name);
             if (!art) {
-                problems.push_back("items.json: " + item.nameItem + ": worldObject \"" + record.worldObject.name +
-                                   "\" names no building piece");
+                problems.push_back("items.json: " + item.nameItem + ": worldObject \"" +
+                                   record.worldObject.name + "\" names no building piece");
                 continue;
             }
-            Register({art, record.nameTxt, record.buildSpace, record.hpObj, false}, layers, record.previewObject.name);
+            Register({art, record.nameTxt, record.buildSpace, record.hpObj, false}, layers,
+                     record.previewObject.name);
         }
-    Register({FindArt(kFoundationTemplate), kFoundationTemplate, BuildingSpace::FLOOR, 1000.0f, true}, layers, {});
+    Register({FindArt(kFoundationTemplate), kFoundationTemplate, BuildingSpace::FLOOR, 1000.0f, true}, layers,
+             {});
     eng::TemplateRegistry::Register(kBuildingDestroyEffectTemplate, BuildDestroyEffect);
     return problems;
 }
