@@ -10,20 +10,12 @@ namespace Tarnwick {
 
 namespace {
 
-// Reads one file into `out`; false when the file could not be parsed at all,
-// so that checks against its content would only repeat the same problem.
+// Reads one file into `out`; false when the file could not be read as an object.
 template <typename Asset, typename ReadAsset>
 bool LoadAsset(const std::filesystem::path& dir, std::string_view fileName, Asset& out, ReadAsset readAsset,
                std::vector<ConfigIssue>& issues) {
     IssueCollector collector{std::string(fileName), issues};
-    const std::optional<nlohmann::json> document = ReadConfigDocument(dir / fileName, collector);
-    if (!document) return false;
-    JsonObjectReader root(*document, "", collector);
-    if (!root.IsObject()) return false;
-    root.AllowDoc();
-    readAsset(root, out);
-    root.ReportUnknownFields();
-    return true;
+    return ReadConfigFile(dir / fileName, collector, [&](JsonObjectReader& root) { readAsset(root, out); });
 }
 
 // Every entry of a list of item names in another file must name an item.

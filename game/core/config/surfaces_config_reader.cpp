@@ -41,6 +41,34 @@ void ReadEffect(JsonObjectReader& r, SurfaceEffectDef& out) {
         r.Report("particles", "\"" + out.particles + "\" is no particle look");
 }
 
+// One surface's file; `tagOwner` holds the tags of the surfaces read before it.
+void ReadSurface(JsonObjectReader& root, SurfaceDef& s, SurfacesConfig& config,
+                 std::map<std::string, std::string>& tagOwner) {
+    root.Read("registeredTags", s.registeredTags);
+    for (size_t i = 0; i < s.registeredTags.size(); ++i) {
+        const std::string& tag = s.registeredTags[i];
+        const std::string path = JsonObjectReader::ElementPath("registeredTags", i);
+        if (tag.find_first_not_of(" \t") == std::string::npos) {
+            root.Report(path, "a tag must not be blank");
+        } else if (auto [it, added] = tagOwner.emplace(tag, s.name); !added) {
+            root.Report(path, "\"" + tag + "\" already belongs to the surface " + it->second);
+        }
+    }
+    bool isDefault = false;
+    root.Read("isDefault", isDefault, Presence::Optional);
+    if (isDefault) {
+        if (!config.defaultSurface.empty())
+            root.Report("isDefault", "the surface " + config.defaultSurface + " is the default already");
+        else
+            config.defaultSurface = s.name;
+    }
+    root.ReadObject(
+        "softFootstep", [&s](JsonObjectReader& r) { ReadEffect(r, s.softFootstep); }, Presence::Optional);
+    root.ReadObject(
+        "fallImpact", [&s](JsonObjectReader& r) { ReadEffect(r, s.fallImpact); }, Presence::Optional);
+    root.ReadObject("bulletHit", [&s](JsonObjectReader& r) { ReadEffect(r, s.bulletHit); });
+}
+
 }  // namespace
 
 std::filesystem::path DefaultSurfacesDir() {
@@ -61,37 +89,11 @@ SurfacesLoadResult LoadSurfacesConfig(const std::filesystem::path& dir) {
     std::map<std::string, std::string> tagOwner;
     for (const auto& file : files) {
         IssueCollector collector{"surfaces/" + file.filename().string(), result.issues};
-        const std::optional<nlohmann::json> document = ReadConfigDocument(file, collector);
-        if (!document) continue;
-        JsonObjectReader root(*document, "", collector);
-        if (!root.IsObject()) continue;
-        root.AllowDoc();
-        SurfaceDef& s = config->surfaces.emplace_back();
-        s.name = file.stem().string();
-        root.Read("registeredTags", s.registeredTags);
-        for (size_t i = 0; i < s.registeredTags.size(); ++i) {
-            const std::string& tag = s.registeredTags[i];
-            const std::string path = JsonObjectReader::ElementPath("registeredTags", i);
-            if (tag.find_first_not_of(" \t") == std::string::npos) {
-                root.Report(path, "a tag must not be blank");
-            } else if (auto [it, added] = tagOwner.emplace(tag, s.name); !added) {
-                root.Report(path, "\"" + tag + "\" already belongs to the surface " + it->second);
-            }
-        }
-        bool isDefault = false;
-        root.Read("isDefault", isDefault, Presence::Optional);
-        if (isDefault) {
-            if (!config->defaultSurface.empty())
-                root.Report("isDefault", "the surface " + config->defaultSurface + " is the default already");
-            else
-                config->defaultSurface = s.name;
-        }
-        root.ReadObject("softFootstep", [&s](JsonObjectReader& r) { ReadEffect(r, s.softFootstep); },
-                        Presence::Optional);
-        root.ReadObject("fallImpact", [&s](JsonObjectReader& r) { ReadEffect(r, s.fallImpact); },
-                        Presence::Optional);
-        root.ReadObject("bulletHit", [&s](JsonObjectReader& r) { ReadEffect(r, s.bulletHit); });
-        root.ReportUnknownFields();
+        ReadConfigFile(file, collector, [&](JsonObjectReader& root) {
+            SurfaceDef& s = config->surfaces.emplace_back();
+            s.name = file.stem().string();
+            ReadSurface(root, s, *config, tagOwner);
+        });
     }
     if (!files.empty() && config->defaultSurface.empty())
         folder.Report("", "no surface is marked \"isDefault\": untagged objects would show nothing");
