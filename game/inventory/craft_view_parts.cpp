@@ -116,7 +116,7 @@ RecipeDetail BuildRecipeDetail(Maker& make, eng::Transform& panel, const char* a
     eng::Transform& rows = recipe.GetTransform();
     make.Label(make.Placed(rows, "Needs", {0.0f, 1.0f}, {0.0f, 1.0f}, {36.0f, -202.0f}, {400.0f, 40.0f}), 28.0f,
                eng::TextAnchor::MiddleLeft, kFillColor, "YOU NEED");
-    std::array<eng::Ref<SlotRecipe>, kRecipeRows> slots;
+    RecipeSlots slots;
     for (int i = 0; i < kRecipeRows; ++i)
         slots[static_cast<size_t>(i)] = &BuildRecipeRow(make, rows, i, -248.0f - 74.0f * i);
 

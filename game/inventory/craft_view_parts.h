@@ -16,10 +16,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/inventory/craft_screen_parts.h"
 
 namespace Tarnwick {
-
-class SlotRecipe;
 
 namespace craft_view {
 
@@ -103,7 +102,6 @@ FramedPanel BuildFramedPanel(Maker& make, eng::Transform& root, const char* titl
                              const char* closeName);
 
 constexpr float kDetailWidth = 700.0f;
-constexpr int kRecipeRows = 4;
 
 // The chosen item's panel on the right of a big panel: a hint while nothing
 // is chosen; the item's icon, name, description, the ingredient rows, a
@@ -116,7 +114,7 @@ struct RecipeDetail {
     eng::Text& resultName;
     eng::Text& resultDescr;
     eng::GameObject& recipeParent;
-    std::array<eng::Ref<SlotRecipe>, kRecipeRows> slotsRecipe;
+    RecipeSlots slotsRecipe;
     eng::GameObject& fillBack;
     eng::Image& fillCraft;
     eng::Button& action;

@@ -6,7 +6,6 @@
 
 #include "engine/core/world.h"
 #include "engine/tween/tween.h"
-#include "game/inventory/cell_grid.h"
 #include "game/inventory/inventory_controller.h"
 
 namespace Tarnwick {
@@ -25,18 +24,8 @@ void SetShown(const eng::Ref<eng::GameObject>& go, bool shown) {
 void ScreenCraft::Init(int32_t /*count*/) {
     eng::GameObject* parent = cellParent.Get();
     if (!parent || !cells.empty()) return;
-    eng::World& world = GetWorld();
-    cells.reserve(kCellCount);
-    for (int i = 0; i < kCellCount; ++i) {
-        eng::GameObject* go = world.Instantiate(cellTemplate.name, &parent->GetTransform());
-        CellCraft* cell = go ? go->GetComponent<CellCraft>() : nullptr;
-        if (!cell) continue;
-        go->SetName("cellCraft" + std::to_string(i));
-        cell->pointerUp.Add({this, &ScreenCraft::On_Slot_PointerUp});
-        go->SetActive(false);
-        cells.emplace_back(cell);
-    }
-    if (CellGrid* grid = parent->GetComponent<CellGrid>()) grid->Arrange();
+    MakeCraftCells(GetWorld(), *parent, cellTemplate.name, "cellCraft", kCellCount,
+                   {this, &ScreenCraft::On_Slot_PointerUp}, cells);
     ClearPad();
 }
 
@@ -66,14 +55,7 @@ void ScreenCraft::FillPad(int32_t _id) {
     ClearPad();
     oldPad = _id;
     curItems = inventory ? inventory->GetCraftItems(static_cast<CraftCategory>(_id)) : std::vector<const Item*>{};
-    for (size_t i = 0; i < cells.size(); ++i) {
-        CellCraft* cell = cells[i].Get();
-        if (!cell) continue;
-        const bool shown = i < curItems.size();
-        cell->Init(shown ? curItems[i] : nullptr);
-        cell->SetOutline(false);
-        cell->GetGameObject().SetActive(shown);
-    }
+    ShowCraftItems(cells, curItems);
     ShowTabs();
 }
 
@@ -118,24 +100,7 @@ void ScreenCraft::On_Slot_PointerUp(CellCraft& slot) {
 }
 
 void ScreenCraft::FillRecipe() {
-    if (!curRecipe) return;
-    for (size_t i = 0; i < slotsRecipe.size(); ++i) {
-        SlotRecipe* row = slotsRecipe[i].Get();
-        if (i >= curRecipe->requieds.size()) {
-            curItm[i] = nullptr;
-            if (row) row->SetEnable(false);
-            continue;
-        }
-        const RequiedItem& need = curRecipe->requieds[i];
-        curItm[i] = inventory ? inventory->FindItemByName(need.nameItem) : nullptr;
-        const int32_t have = inventory ? inventory->FindCountItems(curItm[i]) : 0;
-        if (row) {
-            row->SetSlot(need.amount, have, curItm[i] ? curItm[i]->icon : eng::SpriteRef{});
-            row->SetName(need.nameItem);
-            row->SetEnable(true);
-        }
-        if (have < need.amount) isCanCraft = false;
-    }
+    if (curRecipe && !FillRecipeRows(*curRecipe, slotsRecipe, curItm, inventory.Get())) isCanCraft = false;
 }
 
 void ScreenCraft::CheckItems() {
@@ -178,10 +143,7 @@ void ScreenCraft::CraftBtn() {
 }
 
 void ScreenCraft::TakeIngredients() {
-    if (!curRecipe || !inventory) return;
-    const size_t rows = std::min(curRecipe->requieds.size(), curItm.size());
-    for (size_t i = 0; i < rows; ++i)
-        if (curItm[i]) inventory->RemoveItem(curItm[i], curRecipe->requieds[i].amount);
+    if (curRecipe && inventory) Tarnwick::TakeIngredients(*curRecipe, curItm, *inventory);
 }
 
 void ScreenCraft::RemoveItems() {

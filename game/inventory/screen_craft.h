@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "game/inventory/cell_craft.h"
 #include "game/inventory/craft_links.h"
+#include "game/inventory/craft_screen_parts.h"
 #include "game/ui/screen_framework/gui_screen.h"
 
 namespace Tarnwick {
@@ -26,7 +27,6 @@ class InventoryController;
 class ScreenCraft : public GUIScreen {
 public:
     static constexpr int kCellCount = 30;
-    static constexpr int kRecipeRows = 4;
     static constexpr int kTabCount = 3;
     static constexpr float kMaxDuration = 20.0f;
     static constexpr int kOpenSound = 3;
@@ -35,8 +35,8 @@ public:
     std::vector<eng::Ref<eng::Button>> btnsPad;  // tab i lists CraftCategory i
     eng::Ref<eng::GameObject> cellParent;
     eng::TemplateRef cellTemplate;
-    std::vector<eng::Ref<CellCraft>> cells;
-    std::array<eng::Ref<SlotRecipe>, kRecipeRows> slotsRecipe;
+    CraftCells cells;
+    RecipeSlots slotsRecipe;
     eng::Ref<eng::GameObject> imgMain;     // shown while nothing is chosen
     eng::Ref<eng::GameObject> imgresMain;  // the chosen item's panel
     eng::Ref<eng::Image> resultImg;
@@ -46,7 +46,7 @@ public:
     eng::Ref<CellCraft> curCraft;
     eng::Ref<CellCraft> oldCraft;
     const RecipeItem* curRecipe = nullptr;
-    std::array<const Item*, kRecipeRows> curItm{};
+    RecipeIngredients curItm{};
     std::vector<const Item*> curItems;
     int32_t oldPad = 0;
     bool isCanCraft = false;

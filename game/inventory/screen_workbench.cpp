@@ -1,7 +1,6 @@
 #include "game/inventory/screen_workbench.h"
 
 #include "engine/core/world.h"
-#include "game/inventory/cell_grid.h"
 #include "game/inventory/craftable_build.h"
 #include "game/inventory/inventory_controller.h"
 #include "game/ui/screen_framework/listen_click.h"
@@ -52,18 +51,8 @@ const char* StationTitle(CraftCategory c) {
 void ScreenWorkbench::Init(int32_t count, const std::string& name) {
     eng::GameObject* parent = cellParent.Get();
     if (!parent || !cells.empty()) return;
-    eng::World& world = GetWorld();
-    cells.reserve(static_cast<size_t>(std::max(count, 0)));
-    for (int i = 0; i < count; ++i) {
-        eng::GameObject* go = world.Instantiate(cellTemplate.name, &parent->GetTransform());
-        CellCraft* cell = go ? go->GetComponent<CellCraft>() : nullptr;
-        if (!cell) continue;
-        go->SetName("cellStation" + std::to_string(i));
-        cell->pointerUp.Add({this, &ScreenWorkbench::On_Slot_PointerUp});
-        go->SetActive(false);
-        cells.emplace_back(cell);
-    }
-    if (CellGrid* grid = parent->GetComponent<CellGrid>()) grid->Arrange();
+    MakeCraftCells(GetWorld(), *parent, cellTemplate.name, "cellStation", count,
+                   {this, &ScreenWorkbench::On_Slot_PointerUp}, cells);
     ClearPad();
     if (eng::Text* title = txtName.Get()) title->SetText(name);
 }
@@ -127,14 +116,7 @@ void ScreenWorkbench::SetComplete(CraftableBuild& crb) {
 void ScreenWorkbench::FillPad() {
     ClearPad();
     curItems = inventory ? inventory->GetCraftItems(type) : std::vector<const Item*>{};
-    for (size_t i = 0; i < cells.size(); ++i) {
-        CellCraft* cell = cells[i].Get();
-        if (!cell) continue;
-        const bool shown = i < curItems.size();
-        cell->Init(shown ? curItems[i] : nullptr);
-        cell->SetOutline(false);
-        cell->GetGameObject().SetActive(shown);
-    }
+    ShowCraftItems(cells, curItems);
 }
 
 void ScreenWorkbench::ClearPad() {
@@ -172,24 +154,7 @@ void ScreenWorkbench::On_Slot_PointerUp(CellCraft& slot) {
 }
 
 void ScreenWorkbench::FillRecipe() {
-    if (!curRecipe) return;
-    for (size_t i = 0; i < slotsRecipe.size(); ++i) {
-        SlotRecipe* row = slotsRecipe[i].Get();
-        if (i >= curRecipe->requieds.size()) {
-            curItm[i] = nullptr;
-            if (row) row->SetEnable(false);
-            continue;
-        }
-        const RequiedItem& need = curRecipe->requieds[i];
-        curItm[i] = inventory ? inventory->FindItemByName(need.nameItem) : nullptr;
-        const int32_t have = inventory ? inventory->FindCountItems(curItm[i]) : 0;
-        if (row) {
-            row->SetSlot(need.amount, have, curItm[i] ? curItm[i]->icon : eng::SpriteRef{});
-            row->SetName(need.nameItem);
-            row->SetEnable(true);
-        }
-        if (have < need.amount) isCanCraft = false;
-    }
+    if (curRecipe && !FillRecipeRows(*curRecipe, slotsRecipe, curItm, inventory.Get())) isCanCraft = false;
 }
 
 void ScreenWorkbench::CraftBtn() {
@@ -214,8 +179,7 @@ void ScreenWorkbench::CraftBtn() {
 
 void ScreenWorkbench::RemoveItems() {
     if (!curRecipe || !inventory) return;
-    for (size_t i = 0; i < curRecipe->requieds.size() && i < curItm.size(); ++i)
-        if (curItm[i]) inventory->RemoveItem(curItm[i], curRecipe->requieds[i].amount);
+    TakeIngredients(*curRecipe, curItm, *inventory);
     FillRecipe();
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "game/framework/delegate.h"
 #include "game/inventory/cell_craft.h"
+#include "game/inventory/craft_screen_parts.h"
 #include "game/ui/screen_framework/gui_screen.h"
 
 namespace Tarnwick {
@@ -31,14 +32,13 @@ struct ScreenWorkbenchLinks {
 
 class ScreenWorkbench : public GUIScreen {
 public:
-    static constexpr int kRecipeRows = 4;
     static constexpr int kOpenSound = 0;
 
     eng::Ref<eng::Button> btnClose, btnCraft, btnTake;
     eng::Ref<eng::GameObject> cellParent;
     eng::TemplateRef cellTemplate;
-    std::vector<eng::Ref<CellCraft>> cells;
-    std::array<eng::Ref<SlotRecipe>, kRecipeRows> slotsRecipe;
+    CraftCells cells;
+    RecipeSlots slotsRecipe;
     eng::Ref<eng::GameObject> recipeParent;
     eng::Ref<eng::GameObject> imgMain;  // the hint while nothing is chosen
     eng::Ref<eng::GameObject> imgresMain;
@@ -51,7 +51,7 @@ public:
     eng::Ref<eng::Image> imgStation;  // the title's picture of the station
     eng::Ref<CellCraft> curCraft;
     const RecipeItem* curRecipe = nullptr;
-    std::array<const Item*, kRecipeRows> curItm{};
+    RecipeIngredients curItm{};
     std::vector<const Item*> curItems;
     bool isCanCraft = false;
     bool isCrafting = false;
