@@ -3,8 +3,6 @@
 #include <string>
 
 #include "game/inventory/craft_view_parts.h"
-#include "game/inventory/cell_grid.h"
-#include "game/inventory/inventory_sprites.h"
 #include "game/inventory/screen_craft.h"
 
 namespace Tarnwick {
@@ -18,8 +16,6 @@ using namespace craft_view;
 // a wider gap between the list and the recipe rather than smaller type.
 constexpr float kTabWidth = 210.0f;
 constexpr vec2 kTabSize{190.0f, 150.0f};
-constexpr int kColumns = 6;
-constexpr vec2 kGap{14.0f, 14.0f};
 
 struct Tab {
     const char* label;
@@ -45,14 +41,7 @@ void BuildTabs(Maker& make, eng::Transform& panel, ScreenCraft& screen) {
 void BuildDetail(Maker& make, eng::Transform& panel, ScreenCraft& screen) {
     const RecipeDetail d = BuildRecipeDetail(make, panel, "btnCraftItem", "CRAFT", "Hammer",
                                              "Choose an item to see what it takes");
-    screen.imgMain = &d.imgMain;
-    screen.imgresMain = &d.imgresMain;
-    screen.resultImg = &d.resultImg;
-    screen.resultName = &d.resultName;
-    screen.resultDescr = &d.resultDescr;
-    screen.slotsRecipe = d.slotsRecipe;
-    screen.fillCraft = &d.fillCraft;
-    screen.btnCraft = &d.action;
+    TakeRecipeDetail(screen, d);
     screen.craftLabel = &d.actionLabel;
 }
 
@@ -63,33 +52,15 @@ void RegisterCraftTemplates() {
 }
 
 ScreenCraft& BuildCraftView(eng::World& world, eng::Transform& uiRoot) {
-    inventory_sprites::DefineInventorySprites();
-    RegisterCraftTemplates();
     Maker make(world);
-    eng::RectTransform& root = make.Rect(uiRoot, kCraftScreenName);
-    root.Stretch();
-    make.Paint(root, kBackdrop, nullptr, true);  // the world behind takes no touches
-    ScreenCraft* screen = root.GetGameObject().AddComponent<ScreenCraft>();
-    screen->guiLayer = ScreenLayer::Main;
-    screen->cellTemplate = {kCraftCellTemplate};
-
-    const FramedPanel framed = BuildFramedPanel(make, root.GetTransform(), "CRAFTING", "Hammer", kCraftCloseButton);
-    screen->btnClose = &framed.close;
-    eng::Transform& p = framed.panel;
-
-    BuildTabs(make, p, *screen);
-
-    eng::RectTransform& grid = make.Placed(p, "Cells", {0.0f, 1.0f}, {0.0f, 1.0f},
-                                           {kTabWidth + 24.0f, -kHeader - 24.0f},
-                                           {kColumns * kCell.x + (kColumns - 1) * kGap.x, 5.0f * (kCell.y + kGap.y)});
-    CellGrid* cells = grid.GetGameObject().AddComponent<CellGrid>();
-    cells->columns = kColumns;
-    cells->cellSize = kCell;
-    cells->spacing = kGap;
-    screen->cellParent = &grid.GetGameObject();
-
-    BuildDetail(make, p, *screen);
-    return *screen;
+    const auto frame = BuildScreenFrame<ScreenCraft>(make, uiRoot, kCraftScreenName, "CRAFTING", "Hammer",
+                                                     kCraftCloseButton);
+    ScreenCraft& screen = frame.screen;
+    eng::Transform& p = frame.framed.panel;
+    BuildTabs(make, p, screen);
+    screen.cellParent = &BuildCellGrid(make, p, {kTabWidth + 24.0f, -kHeader - 24.0f}, 5);
+    BuildDetail(make, p, screen);
+    return screen;
 }
 
 }  // namespace Tarnwick

@@ -6,7 +6,7 @@
 #include "engine/ui/icon_painter.h"
 #include "engine/ui/sprite_atlas.h"
 #include "game/inventory/cell_craft.h"
-#include "game/inventory/craft_view_builder.h"
+#include "game/inventory/cell_grid.h"
 #include "game/inventory/inventory_sprites.h"
 
 namespace Tarnwick::craft_view {
@@ -168,6 +168,26 @@ FramedPanel BuildFramedPanel(Maker& make, eng::Transform& root, const char* titl
     cross.Stretch();
     make.Label(cross, 50.0f, eng::TextAnchor::MiddleCenter, kWhite, "X");
     return {p, picture, label, button};
+}
+
+eng::RectTransform& BuildScreenRoot(Maker& make, eng::Transform& uiRoot, const char* name) {
+    inventory_sprites::DefineInventorySprites();
+    RegisterParts();
+    eng::RectTransform& root = make.Rect(uiRoot, name);
+    root.Stretch();
+    make.Paint(root, kBackdrop, nullptr, true);
+    return root;
+}
+
+eng::GameObject& BuildCellGrid(Maker& make, eng::Transform& panel, vec2 topLeft, int rows) {
+    eng::RectTransform& grid = make.Placed(panel, "Cells", {0.0f, 1.0f}, {0.0f, 1.0f}, topLeft,
+                                           {kListColumns * kCell.x + (kListColumns - 1) * kListGap.x,
+                                            static_cast<float>(rows) * (kCell.y + kListGap.y)});
+    CellGrid* cells = grid.GetGameObject().AddComponent<CellGrid>();
+    cells->columns = kListColumns;
+    cells->cellSize = kCell;
+    cells->spacing = kListGap;
+    return grid.GetGameObject();
 }
 
 }  // namespace Tarnwick::craft_view

@@ -1,7 +1,7 @@
 #pragma once
 // The look the crafting screen and the station screen share: their colours,
-// plates, a small widget maker, the item cell's template and the ingredient
-// rows.
+// plates, a small widget maker, the frame, the list of cells, the item cell's
+// template and the recipe panel.
 #include <array>
 #include <string>
 
@@ -17,6 +17,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/inventory/craft_screen_parts.h"
+#include "game/inventory/craft_view_builder.h"
+#include "game/ui/screen_framework/screen_layer.h"
 
 namespace Tarnwick {
 
@@ -101,6 +103,37 @@ struct FramedPanel {
 FramedPanel BuildFramedPanel(Maker& make, eng::Transform& root, const char* title, const char* icon,
                              const char* closeName);
 
+// A full-screen root named `name` under `uiRoot` whose backdrop takes the
+// touches meant for the world behind; defines the sprites and parts first.
+eng::RectTransform& BuildScreenRoot(Maker& make, eng::Transform& uiRoot, const char* name);
+
+template <class Screen>
+struct ScreenFrame {
+    Screen& screen;
+    FramedPanel framed;
+};
+
+// `Screen` on a new root (see BuildScreenRoot), on the main layer, listing
+// item cells, inside a framed panel whose close button it owns.
+template <class Screen>
+ScreenFrame<Screen> BuildScreenFrame(Maker& make, eng::Transform& uiRoot, const char* name, const char* title,
+                                     const char* icon, const char* closeName) {
+    eng::RectTransform& root = BuildScreenRoot(make, uiRoot, name);
+    Screen* screen = root.GetGameObject().AddComponent<Screen>();
+    screen->guiLayer = ScreenLayer::Main;
+    screen->cellTemplate = {kCraftCellTemplate};
+    const FramedPanel framed = BuildFramedPanel(make, root.GetTransform(), title, icon, closeName);
+    screen->btnClose = &framed.close;
+    return {*screen, framed};
+}
+
+constexpr int kListColumns = 6;
+constexpr vec2 kListGap{14.0f, 14.0f};
+
+// The parent of a list's item cells: a grid of kListColumns columns and
+// `rows` rows with its top left corner at `topLeft` inside `panel`.
+eng::GameObject& BuildCellGrid(Maker& make, eng::Transform& panel, vec2 topLeft, int rows);
+
 constexpr float kDetailWidth = 700.0f;
 
 // The chosen item's panel on the right of a big panel: a hint while nothing
@@ -122,6 +155,19 @@ struct RecipeDetail {
 };
 RecipeDetail BuildRecipeDetail(Maker& make, eng::Transform& panel, const char* actionName, const char* actionText,
                                const char* emptyPicture, const char* emptyHint);
+
+// Hands `screen` the parts of the detail panel that both screens use.
+template <class Screen>
+void TakeRecipeDetail(Screen& screen, const RecipeDetail& d) {
+    screen.imgMain = &d.imgMain;
+    screen.imgresMain = &d.imgresMain;
+    screen.resultImg = &d.resultImg;
+    screen.resultName = &d.resultName;
+    screen.resultDescr = &d.resultDescr;
+    screen.slotsRecipe = d.slotsRecipe;
+    screen.fillCraft = &d.fillCraft;
+    screen.btnCraft = &d.action;
+}
 
 // Defines the plates and registers the item cell's template (kCraftCellTemplate).
 void RegisterParts();
