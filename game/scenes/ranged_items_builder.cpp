@@ -53,6 +53,10 @@ public:
     EquipmentAnimationInfo pistolAnimations, bowAnimations;
 };
 
+// What a round or an arrow meets: the sea is no collider and is met as a plane.
+constexpr eng::LayerMask kShotLayers = eng::LayerBit(kDefaultLayer) | eng::LayerBit(kBuildingLayer) |
+                                       eng::LayerBit(kSharkLayer) | eng::LayerBit(kDebrisLayer);
+
 void Glow(eng::MeshRenderer* r, eng::BlendMode blend) {
     if (!r) return;
     auto m = r->Material();
@@ -78,8 +82,7 @@ eng::GameObject* MakeArrow(eng::World& world, eng::Transform* parent) {
     auto* source = go->AddComponent<eng::AudioSource>();
     source->SetSpatialBlend(1.0f);
     auto* arrow = go->AddComponent<Vornholt::ShaftedProjectile>();
-    arrow->m_Mask = eng::LayerBit(kDefaultLayer) | eng::LayerBit(kBuildingLayer) | eng::LayerBit(kSharkLayer) |
-                    eng::LayerBit(kDebrisLayer);
+    arrow->m_Mask = kShotLayers;
     arrow->m_PenetrationOffset = 0.12f;
     arrow->m_Collider = collider;
     arrow->m_Pickup = pickup;
@@ -118,14 +121,21 @@ eng::GameObject* MakeRound(eng::World& world, eng::Transform* parent) {
     return go;
 }
 
+// Taking out, putting away and aiming, alike for every ranged weapon but for
+// the ammunition, how soon the aim counts and its sound.
+void CommonRanged(ProjectileWeaponInfo& w, const char* ammo, float aimThreshold,
+                  Vornholt::SoundPlayer aimSound) {
+    CommonToggle(w);
+    w.AmmoItem = ammo;
+    w.Aiming.Enabled = true;
+    w.Aiming.AimThreshold = aimThreshold;
+    w.Aiming.AimMovementSpeedMod = 0.6f;
+    w.Aiming.AimSounds = std::move(aimSound);
+}
+
 void FillPistol(RangedItemsData& d) {
     GunInfo& g = d.pistol;
-    CommonToggle(g);
-    g.AmmoItem = "Bullet";
-    g.Aiming.Enabled = true;
-    g.Aiming.AimThreshold = 0.2f;
-    g.Aiming.AimMovementSpeedMod = 0.6f;
-    g.Aiming.AimSounds = Sound({SynthSound::AimRaise}, {0.4f, 0.5f});
+    CommonRanged(g, "Bullet", 0.2f, Sound({SynthSound::AimRaise}, {0.4f, 0.5f}));
     g.General.MovementSpeedMod = 0.95f;
     g.General.CanStopReloading = false;
     g.Shooting.MagazineSize = art::kPistolRoundSlots;
@@ -174,12 +184,7 @@ void FillPistol(RangedItemsData& d) {
 
 void FillBow(RangedItemsData& d) {
     LauncherInfo& b = d.bow;
-    CommonToggle(b);
-    b.AmmoItem = "Arrow";
-    b.Aiming.Enabled = true;
-    b.Aiming.AimThreshold = 0.25f;
-    b.Aiming.AimMovementSpeedMod = 0.6f;
-    b.Aiming.AimSounds = Sound({SynthSound::BowDraw}, {0.5f, 0.6f});
+    CommonRanged(b, "Arrow", 0.25f, Sound({SynthSound::BowDraw}, {0.5f, 0.6f}));
     b.Shooting.MagazineSize = 1;
     b.Shooting.FireDuration = 0.6f;
     b.Shooting.ShootAudio = Sound({SynthSound::BowTwang}, {0.8f, 0.95f});
@@ -210,18 +215,21 @@ void SetAnimations(AnimationOverrideClips& set, const eng::AnimationLibrary& lib
 // An item under the hands' motion: its own "Rig" carries the arms, so the
 // arms' clips move the whole weapon ("Arms") for aiming and reloading.
 WeaponItem* MakeItem(eng::World& world, const HandItemsRig& rig, EquipmentController& hands, const char* name,
-                     WeaponType type, Arms& arms) {
+                     WeaponType type, EquipmentItemInfo& info, EquipmentAnimationInfo& animations,
+                     float damage, Arms& arms) {
     eng::Transform* motion = hands.physController ? &hands.physController->GetTransform() : rig.viewModelRoot;
     eng::GameObject* itemObject = Part(world, name, motion, "", rig.layer);
     auto* item = itemObject->AddComponent<WeaponItem>();
     item->weaponName = name;
     item->wpnType = type;
+    item->equipmentInfo = &info;
+    item->animationsInfo = &animations;
+    item->damageAmount = damage;
     item->iconWpn = rig.icon ? rig.icon(name) : eng::SpriteRef{};
     item->eController = &hands;
     item->targetFOV = rig.viewModelFov;
     item->delayEquip = 0.25f;
-    item->rayMask = eng::LayerBit(kDefaultLayer) | eng::LayerBit(kBuildingLayer) | eng::LayerBit(kSharkLayer) |
-                    eng::LayerBit(kDebrisLayer);
+    item->rayMask = kShotLayers;
     if (const WeaponItem* hand = hands.GetWeaponByName("Unarmed")) item->physInfo = hand->physInfo;
     eng::GameObject* pivot = Part(world, "PivotPoint", &itemObject->GetTransform(), "", rig.layer);
     pivot->GetTransform().SetLocalPosition({0.2f, -0.22f, 0.5f});
@@ -234,13 +242,17 @@ WeaponItem* MakeItem(eng::World& world, const HandItemsRig& rig, EquipmentContro
     return item;
 }
 
+void AddRecoil(eng::GameObject& weapon, const ProjectileWeaponRecoilInfo& info, WeaponItem& item) {
+    auto* recoil = weapon.AddComponent<ProjectileWeaponRecoil>();
+    recoil->m_RecoilInfo = &info;
+    item.weaponRecoil = recoil;
+}
+
 void BuildPistol(eng::World& world, const HandItemsRig& rig, EquipmentController& hands, RangedItemsData& d,
                  Vornholt::Pooling::PoolingManager& pooling) {
     Arms arms;
-    WeaponItem* item = MakeItem(world, rig, hands, "Pistol", WeaponType::Projectile, arms);
-    item->equipmentInfo = &d.pistol;
-    item->animationsInfo = &d.pistolAnimations;
-    item->damageAmount = 25.0f;
+    WeaponItem* item = MakeItem(world, rig, hands, "Pistol", WeaponType::Projectile, d.pistol,
+                                d.pistolAnimations, 25.0f, arms);
     const int layer = rig.layer;
     eng::GameObject* grip = Part(world, "Grip", arms.handR, "", layer);
     grip->GetTransform().SetLocalPosition({-0.01f, 0.0f, -0.02f});
@@ -267,9 +279,7 @@ void BuildPistol(eng::World& world, const HandItemsRig& rig, EquipmentController
     flash->m_FadeOutTime = 0.08f;
     flash->m_Pulse.Duration = 0.05f;
 
-    auto* recoil = gun->AddComponent<ProjectileWeaponRecoil>();
-    recoil->m_RecoilInfo = &d.pistolRecoil;
-    item->weaponRecoil = recoil;
+    AddRecoil(*gun, d.pistolRecoil, *item);
     auto* vfx = gun->AddComponent<ProjectileWeaponVFX>();
     vfx->m_VFXInfo = &d.pistolFx;
     vfx->m_Muzzle = &muzzle->GetTransform();
@@ -291,10 +301,8 @@ void BuildPistol(eng::World& world, const HandItemsRig& rig, EquipmentController
 
 void BuildBow(eng::World& world, const HandItemsRig& rig, EquipmentController& hands, RangedItemsData& d) {
     Arms arms;
-    WeaponItem* item = MakeItem(world, rig, hands, "Bow", WeaponType::Bow, arms);
-    item->equipmentInfo = &d.bow;
-    item->animationsInfo = &d.bowAnimations;
-    item->damageAmount = 35.0f;
+    WeaponItem* item =
+        MakeItem(world, rig, hands, "Bow", WeaponType::Bow, d.bow, d.bowAnimations, 35.0f, arms);
     const int layer = rig.layer;
     eng::GameObject* grip = Part(world, "Grip", arms.handR, "", layer);
     grip->GetTransform().SetLocalRotation(eng::EulerToQuat({0.0f, 0.0f, -20.0f}));
@@ -305,9 +313,7 @@ void BuildBow(eng::World& world, const HandItemsRig& rig, EquipmentController& h
     nocked->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.22f});
     item->FPProjectile = nocked;
     item->animatorWeapon = bow->AddComponent<eng::Animator>();
-    auto* recoil = bow->AddComponent<ProjectileWeaponRecoil>();
-    recoil->m_RecoilInfo = &d.bowRecoil;
-    item->weaponRecoil = recoil;
+    AddRecoil(*bow, d.bowRecoil, *item);
 }
 
 }  // namespace
