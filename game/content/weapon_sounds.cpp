@@ -20,6 +20,23 @@ void Click(Buffer& b, float at, float hz, float gain, uint64_t seed) {
     Knock(b, at, hz * 0.25f, gain * 0.4f, 0.01f);
 }
 
+// A hit: a crack of band-passed noise and the knock of the body struck, both
+// at the start.
+struct Crack {
+    float seconds, hz, q, gain, tau;
+    uint64_t seed;
+};
+struct Body {
+    float hz, gain, tau;
+};
+
+Buffer Struck(float seconds, const Crack& crack, const Body& body) {
+    Buffer b(seconds, kRate);
+    AddNoiseBurst(b, 0.0f, crack.seconds, crack.hz, crack.q, crack.gain, crack.tau, crack.seed);
+    Knock(b, 0.0f, body.hz, body.gain, body.tau);
+    return b;
+}
+
 Buffer Done(Buffer b, float peak) {
     b.FadeEdges(0.0005f, 0.04f);
     b.Normalize(peak);
@@ -88,18 +105,13 @@ Buffer ArrowWhoosh() {
 }
 
 Buffer ArrowThunk() {
-    Buffer b(0.6f, kRate);
-    AddNoiseBurst(b, 0.0f, 0.04f, 1200.0f, 1.0f, 0.8f, 0.01f, 561);
-    Knock(b, 0.0f, 150.0f, 1.0f, 0.05f);
+    Buffer b = Struck(0.6f, {0.04f, 1200.0f, 1.0f, 0.8f, 0.01f, 561}, {150.0f, 1.0f, 0.05f});
     AddPluck(b, 0.01f, 180.0f, 0.5f, 0.35f, 0.993f, 562);  // the shaft quivering
     return Done(std::move(b), 0.75f);
 }
 
 Buffer HitWood() {
-    Buffer b(0.35f, kRate);
-    AddNoiseBurst(b, 0.0f, 0.06f, 2800.0f, 0.8f, 1.0f, 0.012f, 571);
-    Knock(b, 0.0f, 240.0f, 0.8f, 0.04f);
-    return Done(std::move(b), 0.7f);
+    return Done(Struck(0.35f, {0.06f, 2800.0f, 0.8f, 1.0f, 0.012f, 571}, {240.0f, 0.8f, 0.04f}), 0.7f);
 }
 
 Buffer HitWater() {
@@ -124,17 +136,11 @@ Buffer HitMetal() {
 }
 
 Buffer HitFlesh() {
-    Buffer b(0.35f, kRate);
-    AddNoiseBurst(b, 0.0f, 0.08f, 500.0f, 0.7f, 1.0f, 0.03f, 601);
-    Knock(b, 0.0f, 90.0f, 0.8f, 0.05f);
-    return Done(std::move(b), 0.7f);
+    return Done(Struck(0.35f, {0.08f, 500.0f, 0.7f, 1.0f, 0.03f, 601}, {90.0f, 0.8f, 0.05f}), 0.7f);
 }
 
 Buffer HitDull() {
-    Buffer b(0.3f, kRate);
-    AddNoiseBurst(b, 0.0f, 0.05f, 1500.0f, 0.7f, 0.8f, 0.015f, 611);
-    Knock(b, 0.0f, 320.0f, 0.5f, 0.025f);
-    return Done(std::move(b), 0.55f);
+    return Done(Struck(0.3f, {0.05f, 1500.0f, 0.7f, 0.8f, 0.015f, 611}, {320.0f, 0.5f, 0.025f}), 0.55f);
 }
 
 }  // namespace
