@@ -105,22 +105,24 @@ nlohmann::json ScreenCraftJson(const ScreenCraft& s) {
             {"progress", s.Progress()}};
 }
 
+namespace {
+
+// `field` shows the world's screen of its kind, hidden ones too; null while there is none.
+template <class Screen>
+void AddScreen(eng::StateDump& dump, const char* field, nlohmann::json (*toJson)(const Screen&)) {
+    dump.Add(field, [field, toJson](nlohmann::json& root) {
+        eng::World* world = eng::World::Current();
+        const Screen* screen = world ? world->FindObjectOfType<Screen>(true) : nullptr;
+        root[field] = screen ? toJson(*screen) : nlohmann::json();
+    });
+}
+
+}  // namespace
+
 void RegisterCraftStateDump(eng::StateDump& dump) {
-    dump.Add("craft", [](nlohmann::json& root) {
-        eng::World* world = eng::World::Current();
-        const ScreenCraft* screen = world ? world->FindObjectOfType<ScreenCraft>(true) : nullptr;
-        root["craft"] = screen ? ScreenCraftJson(*screen) : nlohmann::json();
-    });
-    dump.Add("station", [](nlohmann::json& root) {
-        eng::World* world = eng::World::Current();
-        const ScreenWorkbench* screen = world ? world->FindObjectOfType<ScreenWorkbench>(true) : nullptr;
-        root["station"] = screen ? ScreenWorkbenchJson(*screen) : nlohmann::json();
-    });
-    dump.Add("fishnet", [](nlohmann::json& root) {
-        eng::World* world = eng::World::Current();
-        const ScreenFishnet* screen = world ? world->FindObjectOfType<ScreenFishnet>(true) : nullptr;
-        root["fishnet"] = screen ? ScreenFishnetJson(*screen) : nlohmann::json();
-    });
+    AddScreen(dump, "craft", ScreenCraftJson);
+    AddScreen(dump, "station", ScreenWorkbenchJson);
+    AddScreen(dump, "fishnet", ScreenFishnetJson);
 }
 
 }  // namespace Tarnwick
