@@ -170,6 +170,17 @@ FramedPanel BuildFramedPanel(Maker& make, eng::Transform& root, const char* titl
     return {p, picture, label, button};
 }
 
+void TakeRecipeDetail(RecipeScreen& screen, const RecipeDetail& d) {
+    screen.imgMain = &d.imgMain;
+    screen.imgresMain = &d.imgresMain;
+    screen.resultImg = &d.resultImg;
+    screen.resultName = &d.resultName;
+    screen.resultDescr = &d.resultDescr;
+    screen.slotsRecipe = d.slotsRecipe;
+    screen.fillCraft = &d.fillCraft;
+    screen.btnCraft = &d.action;
+}
+
 eng::RectTransform& BuildScreenRoot(Maker& make, eng::Transform& uiRoot, const char* name) {
     inventory_sprites::DefineInventorySprites();
     RegisterParts();

@@ -16,8 +16,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/inventory/craft_screen_parts.h"
 #include "game/inventory/craft_view_builder.h"
+#include "game/inventory/recipe_screen.h"
 #include "game/ui/screen_framework/screen_layer.h"
 
 namespace Tarnwick {
@@ -156,18 +156,8 @@ struct RecipeDetail {
 RecipeDetail BuildRecipeDetail(Maker& make, eng::Transform& panel, const char* actionName, const char* actionText,
                                const char* emptyPicture, const char* emptyHint);
 
-// Hands `screen` the parts of the detail panel that both screens use.
-template <class Screen>
-void TakeRecipeDetail(Screen& screen, const RecipeDetail& d) {
-    screen.imgMain = &d.imgMain;
-    screen.imgresMain = &d.imgresMain;
-    screen.resultImg = &d.resultImg;
-    screen.resultName = &d.resultName;
-    screen.resultDescr = &d.resultDescr;
-    screen.slotsRecipe = d.slotsRecipe;
-    screen.fillCraft = &d.fillCraft;
-    screen.btnCraft = &d.action;
-}
+// Hands `screen` the parts of the detail panel that every recipe screen uses.
+void TakeRecipeDetail(RecipeScreen& screen, const RecipeDetail& d);
 
 // Defines the plates and registers the item cell's template (kCraftCellTemplate).
 void RegisterParts();

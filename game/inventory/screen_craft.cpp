@@ -15,17 +15,11 @@ namespace {
 constexpr glm::vec4 kTabOn{0.98f, 0.74f, 0.22f, 1.0f};
 constexpr glm::vec4 kTabOff{0.16f, 0.22f, 0.28f, 0.95f};
 
-void SetShown(const eng::Ref<eng::GameObject>& go, bool shown) {
-    if (eng::GameObject* g = go.Get()) g->SetActive(shown);
-}
-
 }  // namespace
 
 void ScreenCraft::Init(int32_t /*count*/) {
-    eng::GameObject* parent = cellParent.Get();
-    if (!parent || !cells.empty()) return;
-    MakeCraftCells(GetWorld(), *parent, cellTemplate.name, "cellCraft", kCellCount,
-                   {this, &ScreenCraft::On_Slot_PointerUp}, cells);
+    if (!cellParent || !cells.empty()) return;
+    MakeCells(kCellCount, "cellCraft", {this, &ScreenCraft::On_Slot_PointerUp});
     ClearPad();
 }
 
@@ -54,8 +48,7 @@ void ScreenCraft::Close() {
 void ScreenCraft::FillPad(int32_t _id) {
     ClearPad();
     oldPad = _id;
-    curItems = inventory ? inventory->GetCraftItems(static_cast<CraftCategory>(_id)) : std::vector<const Item*>{};
-    ShowCraftItems(cells, curItems);
+    ListItems(static_cast<CraftCategory>(_id));
     ShowTabs();
 }
 
@@ -67,40 +60,16 @@ void ScreenCraft::ShowTabs() {
 }
 
 void ScreenCraft::ClearPad() {
-    if (CellCraft* cell = curCraft.Get()) cell->SetOutline(false);
-    curCraft = nullptr;
-    curRecipe = nullptr;
+    ClearChosen();
     if (eng::Image* fill = fillCraft.Get()) fill->SetFillAmount(0.0f);
-    SetShown(imgresMain, false);
-    SetShown(imgMain, true);
-    if (eng::Button* craft = btnCraft.Get()) craft->GetGameObject().SetActive(false);
-    if (eng::Text* name = resultName.Get()) name->SetText("");
-    if (eng::Text* descr = resultDescr.Get()) descr->SetText("");
-    for (const eng::Ref<SlotRecipe>& row : slotsRecipe)
-        if (SlotRecipe* r = row.Get()) r->SetEnable(false);
 }
 
 void ScreenCraft::On_Slot_PointerUp(CellCraft& slot) {
     if (!slot.curItem) return;
-    if (CellCraft* previous = curCraft.Get()) previous->SetOutline(false);
-    SetShown(imgresMain, true);
-    SetShown(imgMain, false);
-    if (eng::Button* craft = btnCraft.Get()) craft->GetGameObject().SetActive(true);
-    curCraft = &slot;
-    slot.SetOutline(true);
-    const Item& item = *slot.curItem;
-    curRecipe = &item.recipe;
-    if (eng::Image* icon = resultImg.Get()) icon->SetSprite(item.icon);
-    if (eng::Text* name = resultName.Get()) name->SetText(item.nameItem);
-    if (eng::Text* descr = resultDescr.Get()) descr->SetText(item.description);
+    ShowChosen(slot);
     if (eng::Text* label = craftLabel.Get())
-        label->SetText(item.categoryItm == ItemCategory::BUILDING ? "BUILD" : "CRAFT");
-    isCanCraft = true;
+        label->SetText(slot.curItem->categoryItm == ItemCategory::BUILDING ? "BUILD" : "CRAFT");
     FillRecipe();
-}
-
-void ScreenCraft::FillRecipe() {
-    if (curRecipe && !FillRecipeRows(*curRecipe, slotsRecipe, curItm, inventory.Get())) isCanCraft = false;
 }
 
 void ScreenCraft::CheckItems() {
@@ -142,10 +111,6 @@ void ScreenCraft::CraftBtn() {
                  .SetTarget(*this);
 }
 
-void ScreenCraft::TakeIngredients() {
-    if (curRecipe && inventory) Tarnwick::TakeIngredients(*curRecipe, curItm, *inventory);
-}
-
 void ScreenCraft::RemoveItems() {
     TakeIngredients();
     FillRecipe();
@@ -166,11 +131,6 @@ void ScreenCraft::AddItemCraft() {
     FadeCraft(0.0f);
     if (m_Crafting && inventory) inventory->AddItem(m_Crafting, 1, nullptr);
     m_Crafting = nullptr;
-}
-
-const Item* ScreenCraft::Selected() const {
-    const CellCraft* cell = curCraft.Get();
-    return cell ? cell->curItem : nullptr;
 }
 
 float ScreenCraft::Progress() const {

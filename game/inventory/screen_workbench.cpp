@@ -9,14 +9,6 @@ namespace Tarnwick {
 
 namespace {
 
-void SetShown(const eng::Ref<eng::GameObject>& go, bool shown) {
-    if (eng::GameObject* g = go.Get()) g->SetActive(shown);
-}
-
-void SetShown(const eng::Ref<eng::Button>& button, bool shown) {
-    if (eng::Button* b = button.Get()) b->GetGameObject().SetActive(shown);
-}
-
 // The station's picture, by the name of its icon design.
 const char* StationIcon(CraftCategory c) {
     switch (c) {
@@ -49,10 +41,8 @@ const char* StationTitle(CraftCategory c) {
 }  // namespace
 
 void ScreenWorkbench::Init(int32_t count, const std::string& name) {
-    eng::GameObject* parent = cellParent.Get();
-    if (!parent || !cells.empty()) return;
-    MakeCraftCells(GetWorld(), *parent, cellTemplate.name, "cellStation", count,
-                   {this, &ScreenWorkbench::On_Slot_PointerUp}, cells);
+    if (!cellParent || !cells.empty()) return;
+    MakeCells(count, "cellStation", {this, &ScreenWorkbench::On_Slot_PointerUp});
     ClearPad();
     if (eng::Text* title = txtName.Get()) title->SetText(name);
 }
@@ -115,46 +105,21 @@ void ScreenWorkbench::SetComplete(CraftableBuild& crb) {
 
 void ScreenWorkbench::FillPad() {
     ClearPad();
-    curItems = inventory ? inventory->GetCraftItems(type) : std::vector<const Item*>{};
-    ShowCraftItems(cells, curItems);
+    ListItems(type);
 }
 
 void ScreenWorkbench::ClearPad() {
-    if (CellCraft* cell = curCraft.Get()) cell->SetOutline(false);
-    curCraft = nullptr;
-    curRecipe = nullptr;
-    SetShown(imgresMain, false);
-    SetShown(imgMain, true);
-    SetShown(btnCraft, false);
+    ClearChosen();
     isCanCraft = false;
-    if (eng::Text* name = resultName.Get()) name->SetText("");
     SetShown(descrObj, false);
-    if (eng::Text* descr = resultDescr.Get()) descr->SetText("");
-    for (const eng::Ref<SlotRecipe>& row : slotsRecipe)
-        if (SlotRecipe* r = row.Get()) r->SetEnable(false);
 }
 
 void ScreenWorkbench::On_Slot_PointerUp(CellCraft& slot) {
     if (isCanTake || isCrafting || !slot.curItem) return;
-    if (CellCraft* previous = curCraft.Get()) previous->SetOutline(false);
-    SetShown(imgresMain, true);
-    SetShown(imgMain, false);
-    SetShown(btnCraft, true);
-    curCraft = &slot;
-    slot.SetOutline(true);
-    const Item& item = *slot.curItem;
-    curRecipe = &item.recipe;
-    if (eng::Image* icon = resultImg.Get()) icon->SetSprite(item.icon);
-    if (eng::Text* name = resultName.Get()) name->SetText(item.nameItem);
-    if (eng::Text* descr = resultDescr.Get()) descr->SetText(item.description);
+    ShowChosen(slot);
     SetShown(descrObj, true);
-    isCanCraft = true;
     SetShown(recipeParent, true);
     FillRecipe();
-}
-
-void ScreenWorkbench::FillRecipe() {
-    if (curRecipe && !FillRecipeRows(*curRecipe, slotsRecipe, curItm, inventory.Get())) isCanCraft = false;
 }
 
 void ScreenWorkbench::CraftBtn() {
@@ -179,7 +144,7 @@ void ScreenWorkbench::CraftBtn() {
 
 void ScreenWorkbench::RemoveItems() {
     if (!curRecipe || !inventory) return;
-    TakeIngredients(*curRecipe, curItm, *inventory);
+    TakeIngredients();
     FillRecipe();
 }
 
@@ -212,11 +177,6 @@ void ScreenWorkbench::CraftComplete() {
             name->SetText(station->countAdd > 1 ? station->itmCraft->nameItem + " x" + std::to_string(station->countAdd)
                                                 : station->itmCraft->nameItem);
     }
-}
-
-const Item* ScreenWorkbench::Selected() const {
-    const CellCraft* cell = curCraft.Get();
-    return cell ? cell->curItem : nullptr;
 }
 
 bool ScreenWorkbench::Select(const Item& item) {
