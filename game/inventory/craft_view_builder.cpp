@@ -47,10 +47,6 @@ void BuildDetail(Maker& make, eng::Transform& panel, ScreenCraft& screen) {
 
 }  // namespace
 
-void RegisterCraftTemplates() {
-    craft_view::RegisterParts();
-}
-
 ScreenCraft& BuildCraftView(eng::World& world, eng::Transform& uiRoot) {
     Maker make(world);
     const auto frame = BuildScreenFrame<ScreenCraft>(make, uiRoot, kCraftScreenName, "CRAFTING", "Hammer",

@@ -15,8 +15,6 @@ inline constexpr const char* kCraftScreenName = "ScreenCraft";
 inline constexpr const char* kCraftCloseButton = "btnCloseCraft";
 inline constexpr const char* kCraftCellTemplate = "CellCraft";
 
-// The item cell's template and the screen's plate; the view registers them itself.
-void RegisterCraftTemplates();
 // Give the screen to the screens controller; it needs its inventory and links.
 ScreenCraft& BuildCraftView(eng::World& world, eng::Transform& uiRoot);
 
