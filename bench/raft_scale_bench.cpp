@@ -39,9 +39,9 @@
 #include "game/ocean/debris_templates.h"
 #include "game/ocean/hook_controller.h"
 #include "game/ocean/object_controller.h"
+#include "game/ocean/ocean_layers.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/raft_grower.h"
-#include "game/ocean/ocean_layers.h"
 #include "game/scenes/scene_layers.h"
 
 namespace {
@@ -59,7 +59,8 @@ void PutInWater(Tarnwick::BoxItem& item) {
     const glm::quat facing = eng::EulerToQuat({0.0f, a, 0.0f});
     // On the ring, heading roughly back across the middle.
     const glm::vec3 at = facing * glm::vec3(0.0f, 0.0f, -g_ItemRing);
-    item.GetTransform().SetPositionAndRotation(at, eng::EulerToQuat({0.0f, a + eng::Random::Range(-30.0f, 30.0f), 0.0f}));
+    item.GetTransform().SetPositionAndRotation(
+        at, eng::EulerToQuat({0.0f, a + eng::Random::Range(-30.0f, 30.0f), 0.0f}));
 }
 
 // Items the border took (or the hook collected) go back into the water, as
@@ -113,7 +114,8 @@ struct RaftScene {
         returner = helpers->AddComponent<ItemReturner>();
         const auto kinds = Tarnwick::DebrisKinds();
         for (int i = 0; i < kFloatingItems; ++i) {
-            eng::GameObject* go = world.Instantiate(kinds[static_cast<size_t>(i) % kinds.size()].templateName);
+            eng::GameObject* go =
+                world.Instantiate(kinds[static_cast<size_t>(i) % kinds.size()].templateName);
             auto* item = go ? go->GetComponent<Tarnwick::BoxItem>() : nullptr;
             if (!item) return;
             // Spread over the water from the start, not all on the ring.
@@ -222,6 +224,13 @@ void BM_RaftFrame(benchmark::State& state) {
     state.counters["hook_throws"] = scene.thrower->throws;
     state.counters["items_returned"] = scene.returner->returned;
     state.counters["trigger_pairs"] = static_cast<double>(scene.systems.physics->TriggerPairCount());
+    // What the cull saw in the last frame: instances drawn, renderers culled, renderers
+    // culled one by one because they move, grid cells.
+    const eng::RenderStats& stats = scene.systems.render->Stats();
+    state.counters["instances"] = stats.instances;
+    state.counters["culled"] = stats.culled;
+    state.counters["moving_renderers"] = static_cast<double>(scene.systems.render->Scene().Moving().size());
+    state.counters["cells"] = static_cast<double>(scene.systems.render->Scene().Cells().size());
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {

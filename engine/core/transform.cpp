@@ -64,12 +64,33 @@ const glm::mat4& Transform::InverseWorld() const {
     return m_WorldInverse;
 }
 
+namespace {
+
+// Translation * rotation * scale written straight in: the same numbers as
+// multiplying the three matrices, without the multiplications by 0 and 1.
+glm::mat4 ComposeTrs(const glm::vec3& p, const glm::quat& q, const glm::vec3& s) {
+    const glm::mat3 r = glm::mat3_cast(q);
+    return glm::mat4(glm::vec4(r[0] * s.x, 0.0f), glm::vec4(r[1] * s.y, 0.0f), glm::vec4(r[2] * s.z, 0.0f),
+                     glm::vec4(p, 1.0f));
+}
+
+// a * b for matrices whose last row is (0, 0, 0, 1), as every pose here is;
+// the terms dropped are the ones multiplied by that row's zeros.
+glm::mat4 MultiplyAffine(const glm::mat4& a, const glm::mat4& b) {
+    const glm::vec3 a0(a[0]), a1(a[1]), a2(a[2]), a3(a[3]);
+    glm::mat4 out;
+    for (int i = 0; i < 3; ++i) out[i] = glm::vec4(a0 * b[i].x + a1 * b[i].y + a2 * b[i].z, 0.0f);
+    out[3] = glm::vec4(a0 * b[3].x + a1 * b[3].y + a2 * b[3].z + a3, 1.0f);
+    return out;
+}
+
+}  // namespace
+
 void Transform::UpdateWorld() const {
     if (!m_Dirty) return;
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
-                      glm::scale(glm::mat4(1.0f), m_LocalScale);
+    const glm::mat4 local = ComposeTrs(m_LocalPosition, m_LocalRotation, m_LocalScale);
     if (m_Parent) {
-        m_World = m_Parent->LocalToWorldMatrix() * local;
+        m_World = MultiplyAffine(m_Parent->LocalToWorldMatrix(), local);
         m_WorldRotation = glm::normalize(m_Parent->Rotation() * m_LocalRotation);
     } else {
         m_World = local;

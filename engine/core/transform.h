@@ -115,11 +115,12 @@ private:
     glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_LocalScale{1.0f};
     std::vector<TransformListener*> m_Listeners;
+    // What every frame reads together first; the inverse, read rarely, last.
     mutable glm::mat4 m_World{1.0f};
-    mutable glm::mat4 m_WorldInverse{1.0f};
     mutable glm::quat m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool m_Dirty = false;
     mutable bool m_InverseDirty = false;
+    mutable glm::mat4 m_WorldInverse{1.0f};
 };
 
 }  // namespace eng

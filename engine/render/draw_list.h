@@ -6,9 +6,12 @@
 // front. The buffers only grow, so a steady scene allocates nothing.
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
+
+#include "engine/render/render_scene.h"
 
 namespace eng {
 
@@ -16,7 +19,6 @@ class Camera;
 class Material;
 class Mesh;
 class MeshRenderer;
-class RenderScene;
 
 struct DrawBatch {
     const Mesh* mesh = nullptr;
@@ -32,7 +34,11 @@ public:
     void Build(const Camera& camera, std::span<MeshRenderer* const> renderers);
     // The same for a render scene: still renderers by their grid cells, in
     // runs of matrices, and the moving ones one by one. Nothing is sorted
-    // but the transparent items.
+    // but the transparent items. The still instances come first and stay
+    // where they are while the same cells, unchanged, are in view, so a
+    // camera walking on a big raft copies only what moves. Of the meshes and
+    // materials drawn both still and moving, one stays one batch; any other
+    // is two.
     void Build(const Camera& camera, const RenderScene& scene);
     void Clear();
 
@@ -57,19 +63,37 @@ private:
     void AddTransparent(const Mesh* mesh, const Material* material, int subMesh, const glm::mat4& matrix,
                         const glm::vec3& center, const glm::vec3& eye);
 
+    std::pair<size_t, size_t> ChooseTail(const RenderScene& scene) const;
+    void LayOutStill(const RenderScene& scene, size_t tailBegin, size_t tailEnd);
+    void AddBatch(const RenderScene::Key& key, uint32_t first, uint32_t count);
+
     struct RunRef {
         const glm::mat4* matrices;
+        uint64_t cellVersion;
+        uint32_t cell;
         uint32_t key;
         uint32_t count;
+        bool operator==(const RunRef&) const = default;
     };
     struct MovingItem {
         uint32_t key;
-        uint32_t matrix;  // into m_Matrices
+        const glm::mat4* matrix;
     };
-    std::vector<RunRef> m_Runs;
+    struct Range {
+        uint32_t first = 0;
+        uint32_t count = 0;
+    };
+    std::vector<RunRef> m_Runs;       // this frame's still runs in view
+    std::vector<RunRef> m_StillRuns;  // the runs the still instances were laid out from
+    const RenderScene* m_StillScene = nullptr;
+    uint64_t m_StillKeyOrder = 0;
+    uint32_t m_StillCount = 0;   // m_Instances[0, m_StillCount) are the still instances
+    size_t m_TailBegin = 0;      // KeyOrder()[m_TailBegin, m_TailEnd): the keys whose
+    size_t m_TailEnd = 0;        // still instances come last
+    std::vector<Range> m_Still;  // by key
     std::vector<MovingItem> m_MovingItems;
-    std::vector<uint32_t> m_KeyCounts;   // by key
-    std::vector<uint32_t> m_KeyCursor;   // by key
+    std::vector<uint32_t> m_KeyCounts;  // by key
+    std::vector<uint32_t> m_KeyCursor;  // by key
 
     std::vector<Item> m_OpaqueItems;
     std::vector<Item> m_TransparentItems;

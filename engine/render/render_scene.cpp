@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -92,6 +94,7 @@ void RenderScene::ReleaseKeys(MeshRenderer& r) {
 
 void RenderScene::SortKeys() {
     m_KeysChanged = false;
+    ++m_KeyOrderVersion;
     m_KeyOrder.clear();
     for (uint32_t k = 0; k < m_Keys.size(); ++k)
         if (m_Keys[k].users > 0) m_KeyOrder.push_back(k);
@@ -242,10 +245,31 @@ void RenderScene::Update() {
     for (uint32_t c : m_DirtyCells) RebuildCell(m_Cells[c]);
     m_DirtyCells.clear();
     if (m_KeysChanged) SortKeys();
+    MeasureMoving();
+}
+
+void RenderScene::MeasureMoving() {
+    m_MovingDraws.clear();
+    m_MovingKeys.clear();
+    m_MovingCounts.assign(m_Keys.size(), 0);
+    for (const MeshRenderer* r : m_Moving) {
+        if (r->m_Keys.empty() || r->IsDestroyed() || !r->IsActiveAndEnabled()) continue;
+        const Bounds& b = r->WorldBounds();
+        MovingDraw& d = m_MovingDraws.emplace_back();
+        d.center = b.Center();
+        d.radius = glm::length(b.Extents());
+        d.matrix = &r->GetTransform().LocalToWorldMatrix();
+        d.layer = r->GetGameObject().Layer();
+        d.firstKey = static_cast<uint32_t>(m_MovingKeys.size());
+        d.keyCount = static_cast<uint32_t>(r->m_Keys.size());
+        m_MovingKeys.insert(m_MovingKeys.end(), r->m_Keys.begin(), r->m_Keys.end());
+        for (uint32_t k : r->m_Keys) ++m_MovingCounts[k];
+    }
 }
 
 void RenderScene::RebuildCell(Cell& cell) {
     cell.dirty = false;
+    cell.version = m_NextCellVersion++;
     cell.runs.clear();
     cell.matrices.clear();
     cell.layers = 0;

@@ -10,7 +10,8 @@
 //   camera tests the cell once and copies its matrices in runs.
 // - A renderer that moves (its transform tells it) leaves its cell and is
 //   culled on its own until it stands still again. Transparent renderers
-//   always are, since they are drawn far to near.
+//   always are, since they are drawn far to near. Its bounds and matrix are
+//   read once per frame for all cameras (MovingDraws).
 //
 // A mesh edited in place (MarkChanged) is picked up on the next frame.
 #include <cstdint>
@@ -53,8 +54,18 @@ public:
         std::vector<Run> runs;
         std::vector<glm::mat4> matrices;
         Bounds bounds;
-        uint32_t layers = 0;  // one bit per layer in the cell
+        uint32_t layers = 0;   // one bit per layer in the cell
+        uint64_t version = 0;  // new each time the cell is rebuilt, unique in the scene
         bool dirty = false;
+    };
+    // A moving renderer as the cameras need it this frame.
+    struct MovingDraw {
+        glm::vec3 center{0.0f};
+        float radius = 0.0f;
+        const glm::mat4* matrix = nullptr;
+        int layer = 0;
+        uint32_t firstKey = 0;  // into MovingKeys()
+        uint32_t keyCount = 0;
     };
 
     RenderScene() = default;
@@ -74,9 +85,16 @@ public:
 
     const std::vector<Cell>& Cells() const { return m_Cells; }
     const std::vector<MeshRenderer*>& Moving() const { return m_Moving; }
+    // The moving renderers that draw (active, with keys), as of the last Update.
+    const std::vector<MovingDraw>& MovingDraws() const { return m_MovingDraws; }
+    const std::vector<uint32_t>& MovingKeys() const { return m_MovingKeys; }
+    // By key: how many of those draw it.
+    const std::vector<uint32_t>& MovingCounts() const { return m_MovingCounts; }
     const std::vector<Key>& Keys() const { return m_Keys; }
     // Keys in use, in drawing order (render queue, material, mesh, sub-mesh).
     const std::vector<uint32_t>& KeyOrder() const { return m_KeyOrder; }
+    // Changes whenever KeyOrder does.
+    uint64_t KeyOrderVersion() const { return m_KeyOrderVersion; }
     size_t RendererCount() const { return m_Count; }
 
 private:
@@ -91,15 +109,21 @@ private:
     void RebuildCell(Cell& cell);
     void CheckMeshEdits();
     void SortKeys();
+    void MeasureMoving();
 
     std::vector<Key> m_Keys;
     std::unordered_map<uint64_t, std::vector<uint32_t>> m_KeyIndex;  // by mesh and material ids
     std::vector<uint32_t> m_KeyOrder;
+    uint64_t m_KeyOrderVersion = 0;
     bool m_KeysChanged = false;
+    uint64_t m_NextCellVersion = 1;
     std::vector<Cell> m_Cells;
     std::unordered_map<uint64_t, uint32_t> m_CellIndex;  // by cell coordinates
     std::vector<uint32_t> m_DirtyCells;
     std::vector<MeshRenderer*> m_Moving;
+    std::vector<MovingDraw> m_MovingDraws;
+    std::vector<uint32_t> m_MovingKeys;
+    std::vector<uint32_t> m_MovingCounts;
     struct Pending {
         uint32_t key;
         uint32_t member;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/render/draw_list.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_builder.h"
@@ -104,6 +107,106 @@ TEST(RenderSystem, ViewModelLayerGoesOnlyToItsCamera) {
     EXPECT_EQ(rs.DrawListOf(*main)->InstanceMatrices().size(), 1u);
     EXPECT_EQ(rs.DrawListOf(*vm)->InstanceMatrices().size(), 1u);
     EXPECT_FLOAT_EQ(rs.DrawListOf(*vm)->InstanceMatrices()[0][3].z, 0.5f);
+}
+
+// A draw list keeps its still instances from frame to frame; whatever changes
+// in between, it must draw what a list built afresh from the scene draws.
+TEST(RenderSystem, KeptStillInstancesDrawWhatAFreshListDraws) {
+    ScopedScreenSize screen(1280, 720);
+    World world;
+    auto& rs = world.AddSystem<RenderSystem>(world, nullptr);
+    auto box = Box();
+    auto other = Box();
+    auto wood = std::make_shared<Material>("Wood");
+    auto tar = std::make_shared<Material>("Tar");
+    Camera* cam = AddCamera(world, {0, 2, 0}, {0, 0, 0});
+    std::vector<MeshRenderer*> still;
+    for (int x = -40; x <= 40; x += 4)
+        for (int z = -40; z <= 40; z += 4)
+            still.push_back(AddBox(world, {static_cast<float>(x), 0, static_cast<float>(z)}, box, wood));
+    // Floating copies of the deck's box on a layer of their own, and a box of another mesh.
+    std::vector<MeshRenderer*> movers;
+    for (int i = 0; i < 6; ++i) {
+        movers.push_back(AddBox(world, {static_cast<float>(i) * 3.0f, 0, 10}, box, wood));
+        movers.back()->GetGameObject().SetLayer(4);
+    }
+    movers.push_back(AddBox(world, {0, 0, 12}, other, tar));
+
+    auto expectSameAsFresh = [&](int frame) {
+        const DrawList& kept = *rs.DrawListOf(*cam);
+        DrawList fresh;
+        fresh.Build(*cam, rs.Scene());
+        EXPECT_EQ(kept.VisibleRenderers(), fresh.VisibleRenderers()) << "frame " << frame;
+        EXPECT_EQ(kept.CulledRenderers(), fresh.CulledRenderers()) << "frame " << frame;
+        ASSERT_EQ(kept.Opaque().size(), fresh.Opaque().size()) << "frame " << frame;
+        for (size_t i = 0; i < kept.Opaque().size(); ++i) {
+            const DrawBatch& a = kept.Opaque()[i];
+            const DrawBatch& b = fresh.Opaque()[i];
+            ASSERT_EQ(a.mesh, b.mesh) << "frame " << frame;
+            ASSERT_EQ(a.material, b.material) << "frame " << frame;
+            ASSERT_EQ(a.instanceCount, b.instanceCount) << "frame " << frame << " batch " << i;
+            for (uint32_t j = 0; j < a.instanceCount; ++j)
+                ASSERT_EQ(kept.InstanceMatrices()[a.firstInstance + j],
+                          fresh.InstanceMatrices()[b.firstInstance + j])
+                    << "frame " << frame << " batch " << i << " instance " << j;
+        }
+        EXPECT_EQ(kept.Transparent().size(), fresh.Transparent().size()) << "frame " << frame;
+    };
+
+    for (int frame = 0; frame < 130; ++frame) {
+        const float t = static_cast<float>(frame);
+        for (size_t i = 0; i < movers.size(); ++i)
+            movers[i]->GetTransform().SetPosition(
+                {static_cast<float>(i) * 3.0f, 0.1f * t, 10.0f + 0.05f * t});
+        // Turning: cells come into and go out of view.
+        cam->GetTransform().SetRotation(EulerToQuat({0, t * 3.0f, 0}));
+        switch (frame) {
+            case 30:
+                still[5]->GetTransform().SetPosition({1, 0, 1});
+                break;  // leaves its cell, settles in another
+            case 40:
+                still[7]->SetEnabled(false);
+                break;
+            case 50:
+                still[7]->SetEnabled(true);
+                break;
+            case 60:
+                still[9]->SetSharedMaterial(tar);
+                break;
+            case 70:
+                still[11]->GetGameObject().SetLayer(4);
+                break;
+            case 80:
+                cam->SetCullingMask(Camera::kEverything & ~(1u << 4));
+                break;
+            case 90:
+                cam->SetCullingMask(Camera::kEverything);
+                break;
+            case 100:
+                still.push_back(AddBox(world, {2, 0, 6}, box, wood));
+                break;
+            case 110:
+                world.Destroy(&still[13]->GetGameObject());
+                break;
+            case 120:
+                tar->SetBlend(BlendMode::Transparent);
+                break;
+            default:
+                break;
+        }
+        world.Tick(1.0 / 60.0);
+        expectSameAsFresh(frame);
+    }
+
+    // The movers are drawn where they are now, not where they were.
+    cam->GetTransform().SetRotation(EulerToQuat({0, 0, 0}));
+    movers[0]->GetTransform().SetPosition({0, 1, 20});
+    world.Tick(1.0 / 60.0);
+    const auto& inst = rs.DrawListOf(*cam)->InstanceMatrices();
+    EXPECT_NE(std::find_if(inst.begin(), inst.end(),
+                           [](const glm::mat4& m) { return glm::vec3(m[3]) == glm::vec3(0, 1, 20); }),
+              inst.end());
+    expectSameAsFresh(130);
 }
 
 TEST(RenderSystem, UnderwaterMeansBelowTheWavesAtTheCamera) {
