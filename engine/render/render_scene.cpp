@@ -223,6 +223,9 @@ void RenderScene::CheckMeshEdits() {
 
 void RenderScene::Update() {
     CheckMeshEdits();
+    m_MovingDraws.clear();
+    m_MovingKeys.clear();
+    m_MovingCounts.assign(m_Keys.size(), 0);
     for (size_t i = 0; i < m_Moving.size();) {
         MeshRenderer& r = *m_Moving[i];
         // New keys after a change of layer, mesh or materials, or once an empty mesh is filled.
@@ -232,39 +235,32 @@ void RenderScene::Update() {
         if (r.m_Moved) {
             r.m_Moved = false;
             r.m_StillFrames = 0;
-            ++i;
+        } else if (++r.m_StillFrames >= kSettleFrames && CanSettle(r)) {
+            RemoveMoving(r);  // the last one takes slot i
+            AddToCell(r);
             continue;
         }
-        if (++r.m_StillFrames < kSettleFrames || !CanSettle(r)) {
-            ++i;
-            continue;
-        }
-        RemoveMoving(r);  // the last one takes slot i
-        AddToCell(r);
+        Measure(r);
+        ++i;
     }
     for (uint32_t c : m_DirtyCells) RebuildCell(m_Cells[c]);
     m_DirtyCells.clear();
     if (m_KeysChanged) SortKeys();
-    MeasureMoving();
 }
 
-void RenderScene::MeasureMoving() {
-    m_MovingDraws.clear();
-    m_MovingKeys.clear();
-    m_MovingCounts.assign(m_Keys.size(), 0);
-    for (const MeshRenderer* r : m_Moving) {
-        if (r->m_Keys.empty() || r->IsDestroyed() || !r->IsActiveAndEnabled()) continue;
-        const Bounds& b = r->WorldBounds();
-        MovingDraw& d = m_MovingDraws.emplace_back();
-        d.center = b.Center();
-        d.radius = glm::length(b.Extents());
-        d.matrix = &r->GetTransform().LocalToWorldMatrix();
-        d.layer = r->GetGameObject().Layer();
-        d.firstKey = static_cast<uint32_t>(m_MovingKeys.size());
-        d.keyCount = static_cast<uint32_t>(r->m_Keys.size());
-        m_MovingKeys.insert(m_MovingKeys.end(), r->m_Keys.begin(), r->m_Keys.end());
-        for (uint32_t k : r->m_Keys) ++m_MovingCounts[k];
-    }
+void RenderScene::Measure(const MeshRenderer& r) {
+    if (r.m_Keys.empty() || r.IsDestroyed() || !r.IsActiveAndEnabled()) return;
+    const Bounds& b = r.WorldBounds();
+    MovingDraw& d = m_MovingDraws.emplace_back();
+    d.center = b.Center();
+    d.radius = glm::length(b.Extents());
+    d.matrix = &r.GetTransform().LocalToWorldMatrix();
+    d.layer = r.m_KeyLayer;
+    d.firstKey = static_cast<uint32_t>(m_MovingKeys.size());
+    d.keyCount = static_cast<uint32_t>(r.m_Keys.size());
+    m_MovingKeys.insert(m_MovingKeys.end(), r.m_Keys.begin(), r.m_Keys.end());
+    if (m_MovingCounts.size() < m_Keys.size()) m_MovingCounts.resize(m_Keys.size(), 0);
+    for (uint32_t k : r.m_Keys) ++m_MovingCounts[k];
 }
 
 void RenderScene::RebuildCell(Cell& cell) {

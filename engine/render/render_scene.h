@@ -109,7 +109,7 @@ private:
     void RebuildCell(Cell& cell);
     void CheckMeshEdits();
     void SortKeys();
-    void MeasureMoving();
+    void Measure(const MeshRenderer& r);  // into the moving draws
 
     std::vector<Key> m_Keys;
     std::unordered_map<uint64_t, std::vector<uint32_t>> m_KeyIndex;  // by mesh and material ids
