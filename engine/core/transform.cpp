@@ -68,32 +68,44 @@ namespace {
 
 // Translation * rotation * scale written straight in: the same numbers as
 // multiplying the three matrices, without the multiplications by 0 and 1.
-glm::mat4 ComposeTrs(const glm::vec3& p, const glm::quat& q, const glm::vec3& s) {
+// Written element by element into its place (a built-up copy stalls on the
+// wide reads of what was just written narrow).
+void ComposeTrs(const glm::vec3& p, const glm::quat& q, const glm::vec3& s, glm::mat4& out) {
     const glm::mat3 r = glm::mat3_cast(q);
-    return glm::mat4(glm::vec4(r[0] * s.x, 0.0f), glm::vec4(r[1] * s.y, 0.0f), glm::vec4(r[2] * s.z, 0.0f),
-                     glm::vec4(p, 1.0f));
+    for (int c = 0; c < 3; ++c) {
+        for (int i = 0; i < 3; ++i) out[c][i] = r[c][i] * s[c];
+        out[c][3] = 0.0f;
+    }
+    out[3][0] = p.x;
+    out[3][1] = p.y;
+    out[3][2] = p.z;
+    out[3][3] = 1.0f;
 }
 
 // a * b for matrices whose last row is (0, 0, 0, 1), as every pose here is;
 // the terms dropped are the ones multiplied by that row's zeros.
-glm::mat4 MultiplyAffine(const glm::mat4& a, const glm::mat4& b) {
-    const glm::vec3 a0(a[0]), a1(a[1]), a2(a[2]), a3(a[3]);
-    glm::mat4 out;
-    for (int i = 0; i < 3; ++i) out[i] = glm::vec4(a0 * b[i].x + a1 * b[i].y + a2 * b[i].z, 0.0f);
-    out[3] = glm::vec4(a0 * b[3].x + a1 * b[3].y + a2 * b[3].z + a3, 1.0f);
-    return out;
+void MultiplyAffine(const glm::mat4& a, const glm::mat4& b, glm::mat4& out) {
+    for (int c = 0; c < 4; ++c) {
+        for (int i = 0; i < 3; ++i) {
+            float v = a[0][i] * b[c][0] + a[1][i] * b[c][1] + a[2][i] * b[c][2];
+            if (c == 3) v += a[3][i];
+            out[c][i] = v;
+        }
+        out[c][3] = c == 3 ? 1.0f : 0.0f;
+    }
 }
 
 }  // namespace
 
 void Transform::UpdateWorld() const {
     if (!m_Dirty) return;
-    const glm::mat4 local = ComposeTrs(m_LocalPosition, m_LocalRotation, m_LocalScale);
     if (m_Parent) {
-        m_World = MultiplyAffine(m_Parent->LocalToWorldMatrix(), local);
+        glm::mat4 local;
+        ComposeTrs(m_LocalPosition, m_LocalRotation, m_LocalScale, local);
+        MultiplyAffine(m_Parent->LocalToWorldMatrix(), local, m_World);
         m_WorldRotation = glm::normalize(m_Parent->Rotation() * m_LocalRotation);
     } else {
-        m_World = local;
+        ComposeTrs(m_LocalPosition, m_LocalRotation, m_LocalScale, m_World);
         m_WorldRotation = m_LocalRotation;
     }
     m_Dirty = false;

@@ -2,6 +2,7 @@
 // the lookups that walk the hierarchy.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/world.h"
@@ -31,6 +32,30 @@ TEST(Transform, ChildWorldPoseAndPointRoundTrip) {
     ExpectVec(child.TransformDirection({0, 0, 1}), {1, 0, 0});
     ExpectVec(child.TransformVector({0, 0, 1}), {2, 0, 0});
     ExpectVec(child.InverseTransformDirection({1, 0, 0}), {0, 0, 1});
+}
+
+// The world matrix is composed without the full products; it must be the
+// very numbers the products give, down a chain with turns and uneven scales.
+TEST(Transform, WorldMatrixIsTheProductOfTheLocalPoses) {
+    eng::World world;
+    const glm::vec3 positions[] = {{10, -2, 3.5f}, {0.25f, 1, -7}, {-3, 0.5f, 0.125f}};
+    const glm::vec3 angles[] = {{10, 37, -5}, {-80, 12, 33}, {0, 200, 91}};
+    const glm::vec3 scales[] = {{2, 0.5f, 3}, {1, 1, 1}, {0.3f, -1.5f, 0.7f}};
+    eng::Transform* parent = nullptr;
+    glm::mat4 expected(1.0f);
+    for (int i = 0; i < 3; ++i) {
+        eng::Transform& t = world.CreateObject("t", parent)->GetTransform();
+        t.SetLocalPosition(positions[i]);
+        t.SetLocalEulerAngles(angles[i]);
+        t.SetLocalScale(scales[i]);
+        expected = expected * glm::translate(glm::mat4(1.0f), positions[i]) *
+                   glm::mat4_cast(t.LocalRotation()) * glm::scale(glm::mat4(1.0f), scales[i]);
+        const glm::mat4& m = t.LocalToWorldMatrix();
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r)
+                EXPECT_FLOAT_EQ(m[c][r], expected[c][r]) << "level " << i << " [" << c << "][" << r << "]";
+        parent = &t;
+    }
 }
 
 TEST(Transform, EulerAnglesReadBackInZeroTo360) {
