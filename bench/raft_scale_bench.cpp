@@ -64,21 +64,40 @@ void PutInWater(Tarnwick::BoxItem& item) {
 }
 
 // Items the border took (or the hook collected) go back into the water, as
-// the spawner's pools would send them again.
+// the spawner's pools would send them again. Each item tells it when it goes
+// out (ReturnWatch), so a frame looks only at those, not at all 200 (that was
+// a cache miss per item per frame, counted as the game's logic).
 class ItemReturner : public eng::Component {
 public:
-    std::vector<eng::Ref<Tarnwick::BoxItem>> items;
+    std::vector<eng::Ref<Tarnwick::BoxItem>> waiting;  // out of the water, not back yet
     int returned = 0;
 
     void Update() override {
-        for (eng::Ref<Tarnwick::BoxItem>& ref : items) {
-            Tarnwick::BoxItem* item = ref.Get();
-            if (!item || item->GetGameObject().ActiveSelf() || item->isHooked) continue;
-            PutInWater(*item);
-            item->GetGameObject().SetActive(true);
-            item->Init();
-            ++returned;
+        for (size_t i = 0; i < waiting.size();) {
+            Tarnwick::BoxItem* item = waiting[i].Get();
+            if (item && !item->GetGameObject().ActiveSelf() && item->isHooked) {
+                ++i;
+                continue;
+            }
+            if (item && !item->GetGameObject().ActiveSelf()) {
+                PutInWater(*item);
+                item->GetGameObject().SetActive(true);
+                item->Init();
+                ++returned;
+            }
+            waiting[i] = waiting.back();
+            waiting.pop_back();
         }
+    }
+};
+
+class ReturnWatch : public eng::Component {
+public:
+    eng::Ref<ItemReturner> returner;
+    eng::Ref<Tarnwick::BoxItem> item;
+
+    void OnDisable() override {
+        if (ItemReturner* r = returner.Get()) r->waiting.push_back(item);
     }
 };
 
@@ -112,6 +131,7 @@ struct RaftScene {
 
         eng::GameObject* helpers = world.CreateObject("BenchHelpers");
         returner = helpers->AddComponent<ItemReturner>();
+        returner->waiting.reserve(kFloatingItems);
         const auto kinds = Tarnwick::DebrisKinds();
         for (int i = 0; i < kFloatingItems; ++i) {
             eng::GameObject* go =
@@ -122,7 +142,9 @@ struct RaftScene {
             PutInWater(*item);
             item->GetTransform().Translate(eng::kForward * eng::Random::Range(0.0f, 2.0f * g_ItemRing));
             item->Init();
-            returner->items.emplace_back(item);
+            auto* watch = go->AddComponent<ReturnWatch>();
+            watch->returner = returner;
+            watch->item = item;
         }
         thrower = helpers->AddComponent<HookThrower>();
         thrower->hook = world.FindObjectOfType<Tarnwick::HookController>();
