@@ -215,6 +215,7 @@ void BM_RaftFrame(benchmark::State& state) {
     uint64_t allocations = 0;
     int64_t frames = 0;
     double drawCalls = 0.0;
+    double uiRebuilds = 0.0;
     double seconds = 0.0;
     for (auto _ : state) {
         scene.Turn();
@@ -224,6 +225,7 @@ void BM_RaftFrame(benchmark::State& state) {
         seconds += std::chrono::duration<double>(Clock::now() - start).count();
         allocations += scope.Count();
         drawCalls += DrawCalls(scene.systems.render->Stats());
+        uiRebuilds += scene.systems.ui->Renderer().RebuiltCanvases();
         ++frames;
     }
     world.SetProfiling(false);
@@ -240,6 +242,7 @@ void BM_RaftFrame(benchmark::State& state) {
     state.counters["cull_batch_us"] = render;
     state.counters["ui_us"] = ui;
     state.counters["draw_calls"] = drawCalls / n;
+    state.counters["ui_canvas_rebuilds"] = uiRebuilds / n;  // per frame
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
     state.counters["allocs_total"] = static_cast<double>(allocations);
     state.counters["objects"] = static_cast<double>(world.ObjectCount());

@@ -14,6 +14,9 @@ public:
     virtual void OnAfterUpdate() {}                    // after Update and routines, before LateUpdate
     virtual void OnAfterLateUpdate() {}                // after LateUpdate: rendering, audio listener
     virtual void OnFrameEnd() {}                       // after deferred destruction and scene changes
+    // Destroy was called inside a frame: the object (or one of its components)
+    // counts as gone from now on, its OnDisable and OnDestroy come at the frame's end.
+    virtual void OnDestroyRequested(GameObject& /*object*/) {}
     virtual void OnObjectDestroyed(GameObject& /*object*/) {}
 };
 

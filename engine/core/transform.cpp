@@ -248,9 +248,13 @@ int Transform::SiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (!m_Parent) return;
     auto& s = m_Parent->m_Children;
-    s.erase(std::find(s.begin(), s.end(), this));
+    const auto at = std::find(s.begin(), s.end(), this);
+    const auto was = static_cast<int>(at - s.begin());
+    s.erase(at);
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    if (index != was)
+        for (TransformListener* l : m_Listeners) l->OnSiblingOrderChanged(*this);
 }
 
 void Transform::SetAsLastSibling() {

@@ -24,6 +24,8 @@ class Transform;
 class TransformListener {
 public:
     virtual void OnTransformChanged(Transform& transform) = 0;
+    // The transform moved among its siblings (the pose is unchanged).
+    virtual void OnSiblingOrderChanged(Transform& /*transform*/) {}
 
 protected:
     ~TransformListener() = default;

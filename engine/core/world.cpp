@@ -346,6 +346,7 @@ void World::Destroy(GameObject* object, float delay) {
         for (Transform* c : tr->Children()) stack.push_back(c);
     }
     m_DestroyQueue.push_back(object);
+    for (auto& s : m_Systems) s->OnDestroyRequested(*object);
 }
 
 void World::Destroy(Component* component) {
@@ -357,6 +358,7 @@ void World::Destroy(Component* component) {
     }
     component->MarkDestroyed();
     m_ComponentDestroyQueue.push_back(component);
+    for (auto& s : m_Systems) s->OnDestroyRequested(component->GetGameObject());
 }
 
 void World::DestroyImmediate(GameObject* object) {

@@ -39,11 +39,22 @@ float Canvas::OwnScale() const {
 }
 
 void Canvas::SetReferenceResolution(const glm::vec2& resolution) {
-    if (resolution.x > 0.0f && resolution.y > 0.0f) m_Reference = resolution;
+    if (resolution.x <= 0.0f || resolution.y <= 0.0f || resolution == m_Reference) return;
+    m_Reference = resolution;
+    Rect().MarkChanged();
 }
 
 void Canvas::SetMatchWidthOrHeight(float match) {
-    m_Match = std::clamp(match, 0.0f, 1.0f);
+    match = std::clamp(match, 0.0f, 1.0f);
+    if (match == m_Match) return;
+    m_Match = match;
+    Rect().MarkChanged();
+}
+
+void Canvas::SetExpand(bool expand) {
+    if (expand == m_Expand) return;
+    m_Expand = expand;
+    Rect().MarkChanged();
 }
 
 RectTransform& Canvas::Rect() const {
@@ -80,9 +91,11 @@ glm::vec2 Canvas::Size() const {
 void Canvas::Awake() {
     RectTransform& rect = Rect();
     rect.m_Canvas.Reset(this);
+    rect.MarkChanged();
 }
 
 void Canvas::OnEnable() {
+    Rect().MarkChanged();  // a nested canvas shows its subtree again
     // Installing scans for enabled canvases, this one included.
     if (UISystem* ui = UISystem::Of(GetWorld()))
         ui->Register(*this);
@@ -96,11 +109,15 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() {
     if (UISystem* ui = UISystem::Of(GetWorld())) ui->Unregister(*this);
+    if (const RectTransform* rect = m_Rect.Get()) rect->MarkChanged();
 }
 
 void Canvas::OnDestroy() {
     if (UISystem* ui = UISystem::Of(GetWorld())) ui->Unregister(*this);
-    if (RectTransform* rect = m_Rect.Get(); rect && rect->m_Canvas.Get() == this) rect->m_Canvas.Reset();
+    if (RectTransform* rect = m_Rect.Get(); rect && rect->m_Canvas.Get() == this) {
+        rect->m_Canvas.Reset();
+        rect->MarkChanged();  // a nested canvas's subtree now draws as its parent's
+    }
 }
 
 }  // namespace eng

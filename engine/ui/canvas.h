@@ -11,6 +11,11 @@
 // A canvas inside another canvas's tree is a nested canvas: it takes its
 // parent's scale and layout, and disabling it hides its subtree from drawing
 // and from pointer events while its objects stay active.
+//
+// A root canvas counts the changes to what it draws (see RectTransform), so
+// the renderer can reuse its triangles while the count stands still.
+#include <cstdint>
+
 #include <glm/vec2.hpp>
 
 #include "engine/core/component.h"
@@ -29,10 +34,14 @@ public:
     float MatchWidthOrHeight() const { return m_Match; }
     void SetMatchWidthOrHeight(float match);  // clamped to 0..1
     bool Expand() const { return m_Expand; }
-    void SetExpand(bool expand) { m_Expand = expand; }
+    void SetExpand(bool expand);
     // Root canvases draw in ascending order; equal orders keep creation order.
     int SortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }
+
+    // Bumped by every change to what the canvas draws (meaningful on a root).
+    uint32_t Changes() const { return m_Changes; }
+    void MarkChanged() { ++m_Changes; }
 
     // Screen pixels per canvas unit (the root's for a nested canvas).
     float ScaleFactor() const;
@@ -55,6 +64,7 @@ private:
     float m_Match = 0.5f;
     bool m_Expand = false;
     int m_SortingOrder = 0;
+    uint32_t m_Changes = 0;
     float OwnScale() const;
 
     mutable Ref<RectTransform> m_Rect;

@@ -7,29 +7,35 @@
 //   interactable    false: buttons and sliders below ignore presses
 //   blocksRaycasts  false: everything below lets touches through
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 
 namespace eng {
+
+class RectTransform;
 
 class CanvasGroup : public Component {
 public:
     float Alpha() const { return m_Alpha; }
     void SetAlpha(float alpha);  // clamped to 0..1
     bool Interactable() const { return m_Interactable; }
-    void SetInteractable(bool on) { m_Interactable = on; }
+    void SetInteractable(bool on);
     bool BlocksRaycasts() const { return m_BlocksRaycasts; }
     void SetBlocksRaycasts(bool on) { m_BlocksRaycasts = on; }
     bool IgnoreParentGroups() const { return m_IgnoreParentGroups; }
-    void SetIgnoreParentGroups(bool on) { m_IgnoreParentGroups = on; }
+    void SetIgnoreParentGroups(bool on);
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void MarkChanged();
+
     float m_Alpha = 1.0f;
     bool m_Interactable = true;
     bool m_BlocksRaycasts = true;
     bool m_IgnoreParentGroups = false;
+    Ref<RectTransform> m_Rect;
 };
 
 // The combined effect of the groups over a UI object.

@@ -18,9 +18,9 @@ class Selectable;
 class Graphic : public Component {
 public:
     const glm::vec4& Color() const { return m_Color; }
-    void SetColor(const glm::vec4& color) { m_Color = color; }
+    void SetColor(const glm::vec4& color);
     float Alpha() const { return m_Color.a; }
-    void SetAlpha(float alpha) { m_Color.a = alpha; }
+    void SetAlpha(float alpha);
     bool RaycastTarget() const { return m_RaycastTarget; }
     void SetRaycastTarget(bool on) { m_RaycastTarget = on; }
 
@@ -34,6 +34,9 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+    // What the graphic draws changed (see RectTransform::MarkChanged).
+    void MarkChanged() const;
 
 protected:
     Graphic() = default;

@@ -34,6 +34,33 @@ void CutAlong(int axis, bool fromMax, float a, const UIRect& rect, const glm::ve
 
 }  // namespace
 
+template <class T>
+void Image::Change(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    MarkChanged();
+}
+
+void Image::SetType(ImageType type) {
+    Change(m_Type, type);
+}
+
+void Image::SetFillMethod(FillMethod method) {
+    Change(m_FillMethod, method);
+}
+
+void Image::SetFillOrigin(FillOrigin origin) {
+    Change(m_FillOrigin, origin);
+}
+
+void Image::SetFillClockwise(bool clockwise) {
+    Change(m_Clockwise, clockwise);
+}
+
+void Image::SetPreserveAspect(bool on) {
+    Change(m_PreserveAspect, on);
+}
+
 void Image::SetSprite(const SpriteRef& sprite) {
     SetSprite(std::string_view(sprite.name));
 }
@@ -42,10 +69,11 @@ void Image::SetSprite(std::string_view name) {
     if (name == m_Sprite.name) return;
     m_Sprite.name.assign(name);
     m_CellResolved = false;  // painted when first drawn, so headless runs paint nothing
+    MarkChanged();
 }
 
 void Image::SetFillAmount(float amount) {
-    m_FillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+    Change(m_FillAmount, std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f));
 }
 
 void Image::Fill(UIMeshWriter& out, const RectFrame& frame) {

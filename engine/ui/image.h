@@ -27,22 +27,24 @@ public:
     bool HasSprite() const { return !m_Sprite.IsEmpty(); }
 
     ImageType Type() const { return m_Type; }
-    void SetType(ImageType type) { m_Type = type; }
+    void SetType(ImageType type);
     FillMethod GetFillMethod() const { return m_FillMethod; }
-    void SetFillMethod(FillMethod method) { m_FillMethod = method; }
+    void SetFillMethod(FillMethod method);
     FillOrigin GetFillOrigin() const { return m_FillOrigin; }
-    void SetFillOrigin(FillOrigin origin) { m_FillOrigin = origin; }
+    void SetFillOrigin(FillOrigin origin);
     bool FillClockwise() const { return m_Clockwise; }
-    void SetFillClockwise(bool clockwise) { m_Clockwise = clockwise; }
+    void SetFillClockwise(bool clockwise);
     float FillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount);  // clamped to 0..1; NaN reads as 0
     // Fits the sprite into the rectangle without stretching it.
     bool PreserveAspect() const { return m_PreserveAspect; }
-    void SetPreserveAspect(bool on) { m_PreserveAspect = on; }
+    void SetPreserveAspect(bool on);
 
     void Fill(UIMeshWriter& out, const RectFrame& frame) override;
 
 private:
+    template <class T>
+    void Change(T& field, const T& value);
     void FillRadial(UIMeshWriter& out, const UIRect& rect, const glm::vec2& uvMin, const glm::vec2& uvMax);
 
     SpriteRef m_Sprite;

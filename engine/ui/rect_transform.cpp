@@ -42,37 +42,49 @@ glm::vec2 RectTransform::AnchoredPosition() const {
 
 void RectTransform::SetAnchorMin(const glm::vec2& anchor) {
     AbsorbOutsideMove();
+    const Placement before = CurrentPlacement();
     m_AnchorMin = anchor;
     SyncNow();
+    MarkIfChanged(before);
 }
 
 void RectTransform::SetAnchorMax(const glm::vec2& anchor) {
     AbsorbOutsideMove();
+    const Placement before = CurrentPlacement();
     m_AnchorMax = anchor;
     SyncNow();
+    MarkIfChanged(before);
 }
 
 void RectTransform::SetAnchors(const glm::vec2& min, const glm::vec2& max) {
     AbsorbOutsideMove();
+    const Placement before = CurrentPlacement();
     m_AnchorMin = min;
     m_AnchorMax = max;
     SyncNow();
+    MarkIfChanged(before);
 }
 
 void RectTransform::SetPivot(const glm::vec2& pivot) {
     AbsorbOutsideMove();
+    const Placement before = CurrentPlacement();
     m_Pivot = pivot;
     SyncNow();
+    MarkIfChanged(before);
 }
 
 void RectTransform::SetSizeDelta(const glm::vec2& sizeDelta) {
+    if (sizeDelta == m_SizeDelta) return;
     m_SizeDelta = sizeDelta;
+    MarkChanged();
 }
 
 void RectTransform::SetAnchoredPosition(const glm::vec2& position) {
     AbsorbOutsideMove();
+    const Placement before = CurrentPlacement();
     m_Anchored = position;
     SyncNow();
+    MarkIfChanged(before);
 }
 
 void RectTransform::SetAnchoredPositionX(float x) {
@@ -86,21 +98,25 @@ void RectTransform::SetAnchoredPositionY(float y) {
 void RectTransform::Place(const glm::vec2& anchor, const glm::vec2& pivot, const glm::vec2& position,
                           const glm::vec2& size) {
     AbsorbOutsideMove();
+    const Placement before = CurrentPlacement();
     m_AnchorMin = m_AnchorMax = anchor;
     m_Pivot = pivot;
     m_SizeDelta = size;
     m_Anchored = position;
     SyncNow();
+    MarkIfChanged(before);
 }
 
 void RectTransform::Stretch(const glm::vec2& marginMin, const glm::vec2& marginMax) {
     AbsorbOutsideMove();
+    const Placement before = CurrentPlacement();
     m_AnchorMin = glm::vec2(0.0f);
     m_AnchorMax = glm::vec2(1.0f);
     m_SizeDelta = -(marginMin + marginMax);
     // The pivot lands between the margins.
     m_Anchored = marginMin * (glm::vec2(1.0f) - m_Pivot) - marginMax * m_Pivot;
     SyncNow();
+    MarkIfChanged(before);
 }
 
 glm::vec2 RectTransform::AnchorReference(const glm::vec2& parentSize, const glm::vec2& parentPivot) const {
@@ -142,6 +158,47 @@ glm::mat4 RectTransform::LocalMatrix() const {
     const Transform& t = GetTransform();
     return glm::translate(glm::mat4(1.0f), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
            glm::scale(glm::mat4(1.0f), t.LocalScale());
+}
+
+// Change marks ----------------------------------------------------------------
+
+void RectTransform::MarkChanged() const {
+    Canvas* root = RootCanvas();
+    if (root) root->MarkChanged();
+    Canvas* before = m_MarkedRoot.Get();
+    if (before == root) return;
+    if (before) before->MarkChanged();  // it lost this object
+    m_MarkedRoot.Reset(root);
+}
+
+void RectTransform::MarkIfChanged(const Placement& before) const {
+    if (!(CurrentPlacement() == before)) MarkChanged();
+}
+
+void RectTransform::Awake() {
+    GetTransform().AddListener(*this);
+    m_Listening = true;
+}
+
+void RectTransform::OnEnable() {
+    MarkChanged();
+}
+
+void RectTransform::OnDisable() {
+    MarkChanged();
+}
+
+void RectTransform::OnDestroy() {
+    if (m_Listening) GetTransform().RemoveListener(*this);
+    m_Listening = false;
+}
+
+void RectTransform::OnTransformChanged(Transform& /*transform*/) {
+    MarkChanged();
+}
+
+void RectTransform::OnSiblingOrderChanged(Transform& /*transform*/) {
+    MarkChanged();
 }
 
 // Frames ---------------------------------------------------------------------
@@ -257,8 +314,10 @@ void RectTransform::SetCanvasPosition(const glm::vec2& canvasPoint) {
     glm::vec2 local;
     if (!CanvasToLocal(outer.toCanvas, canvasPoint, local)) return;
     AbsorbOutsideMove();
+    const Placement before = CurrentPlacement();
     m_Anchored = local - AnchorReference(outer.size, outer.pivot);
     SyncToParent(outer.size, outer.pivot);
+    MarkIfChanged(before);
 }
 
 UIRect RectTransform::ScreenBounds() const {

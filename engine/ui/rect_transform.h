@@ -15,6 +15,11 @@
 // the root canvas, y up. Screen space: pixels from the bottom-left corner of
 // the screen. Queries bring the Transform up to date with the anchors first,
 // so everything here works headless, between frames and inside them.
+//
+// Whatever changes what a canvas draws (a placement here, a move of the
+// Transform or of an ancestor, a new parent or sibling order, a graphic's or
+// group's look, objects shown or hidden) marks the root canvas changed, so
+// the renderer rebuilds only canvases that changed.
 #include <array>
 #include <vector>
 
@@ -23,6 +28,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/transform.h"
 #include "engine/ui/ui_rect.h"
 
 namespace eng {
@@ -40,7 +46,7 @@ struct RectFrame {
     UIRect LocalRect() const { return {-pivot * size, (glm::vec2(1.0f) - pivot) * size}; }
 };
 
-class RectTransform : public Component {
+class RectTransform : public Component, public TransformListener {
 public:
     const glm::vec2& AnchorMin() const { return m_AnchorMin; }
     const glm::vec2& AnchorMax() const { return m_AnchorMax; }
@@ -108,6 +114,17 @@ public:
         return parentSize * (m_AnchorMax - m_AnchorMin) + m_SizeDelta;
     }
 
+    // What this object draws changed: tells the root canvas it is under (and
+    // the one it was under when last marked, if it moved to another).
+    void MarkChanged() const;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnTransformChanged(Transform& transform) override;
+    void OnSiblingOrderChanged(Transform& transform) override;
+
 private:
     friend class Graphic;
     friend class CanvasGroup;
@@ -117,6 +134,13 @@ private:
     // Takes a move of the Transform made from outside into the anchored position.
     void AbsorbOutsideMove() const;
     void SyncNow() const;  // to the parent's current frame
+    // The placement fields as they are, to tell whether a setter changed any.
+    struct Placement {
+        glm::vec2 anchorMin, anchorMax, pivot, sizeDelta, anchored;
+        bool operator==(const Placement&) const = default;
+    };
+    Placement CurrentPlacement() const { return {m_AnchorMin, m_AnchorMax, m_Pivot, m_SizeDelta, m_Anchored}; }
+    void MarkIfChanged(const Placement& before) const;
 
     glm::vec2 m_AnchorMin{0.5f};
     glm::vec2 m_AnchorMax{0.5f};
@@ -131,6 +155,8 @@ private:
     mutable const Transform* m_ParentTransform = nullptr;
     mutable Ref<RectTransform> m_ParentRect;
     mutable std::vector<Child> m_Children;
+    mutable Ref<Canvas> m_MarkedRoot;
+    bool m_Listening = false;
 
     Ref<Graphic> m_Graphic;
     Ref<CanvasGroup> m_Group;

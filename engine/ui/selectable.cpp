@@ -12,13 +12,29 @@ void Selectable::Awake() {
     if (!m_Target.Alive()) SetTargetGraphic(GetComponent<Graphic>());
 }
 
+void Selectable::MarkChanged() const {
+    if (const Graphic* target = TargetGraphic()) target->MarkChanged();
+}
+
+void Selectable::OnEnable() {
+    MarkChanged();
+}
+
 void Selectable::OnDisable() {
     m_Pressed = false;
+    MarkChanged();
 }
 
 void Selectable::SetInteractable(bool on) {
+    if (on == m_Interactable) return;
     m_Interactable = on;
     if (!on) m_Pressed = false;
+    MarkChanged();
+}
+
+void Selectable::SetColors(const ColorBlock& colors) {
+    m_Colors = colors;
+    MarkChanged();
 }
 
 bool Selectable::IsInteractable() const {
@@ -33,8 +49,10 @@ Graphic* Selectable::TargetGraphic() const {
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
     if (Graphic* old = TargetGraphic(); old && old->m_TintSource.Get() == this) old->m_TintSource.Reset();
+    MarkChanged();
     m_Target.Reset(graphic);
     if (graphic) graphic->m_TintSource.Reset(this);
+    MarkChanged();
 }
 
 glm::vec4 Selectable::TintFor(bool groupsAllow) const {
@@ -46,10 +64,13 @@ void Selectable::OnPointerDown(const PointerEventData& event) {
     if (!IsInteractable()) return;
     m_Pressed = true;
     m_PressPointer = event.pointerId;
+    MarkChanged();
 }
 
 void Selectable::OnPointerUp(const PointerEventData& event) {
-    if (event.pointerId == m_PressPointer) m_Pressed = false;
+    if (event.pointerId != m_PressPointer || !m_Pressed) return;
+    m_Pressed = false;
+    MarkChanged();
 }
 
 }  // namespace eng

@@ -30,7 +30,7 @@ public:
     Graphic* TargetGraphic() const;
     void SetTargetGraphic(Graphic* graphic);
     const ColorBlock& Colors() const { return m_Colors; }
-    void SetColors(const ColorBlock& colors) { m_Colors = colors; }
+    void SetColors(const ColorBlock& colors);
     // The tint for the current state; groupsAllow is the groups' interactable.
     glm::vec4 TintFor(bool groupsAllow) const;
 
@@ -38,9 +38,13 @@ public:
     void OnPointerUp(const PointerEventData& event) override;
 
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
+    // The target's tint changed.
+    void MarkChanged() const;
+
     bool m_Interactable = true;
     bool m_Pressed = false;
     int m_PressPointer = 0;

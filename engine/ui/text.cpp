@@ -16,6 +16,7 @@ void Text::SetText(std::string_view text) {
     m_Source.assign(text);
     m_Parsed = false;
     m_LayoutValid = false;
+    MarkChanged();
 }
 
 void Text::SetFontSize(float size) {
@@ -23,24 +24,28 @@ void Text::SetFontSize(float size) {
     if (size == m_Settings.fontSize) return;
     m_Settings.fontSize = size;
     m_LayoutValid = false;
+    MarkChanged();
 }
 
 void Text::SetAlignment(TextAnchor anchor) {
     if (anchor == m_Settings.anchor) return;
     m_Settings.anchor = anchor;
     m_LayoutValid = false;
+    MarkChanged();
 }
 
 void Text::SetWrap(bool wrap) {
     if (wrap == m_Settings.wrap) return;
     m_Settings.wrap = wrap;
     m_LayoutValid = false;
+    MarkChanged();
 }
 
 void Text::SetLineSpacing(float spacing) {
     if (spacing == m_Settings.lineSpacing) return;
     m_Settings.lineSpacing = spacing;
     m_LayoutValid = false;
+    MarkChanged();
 }
 
 void Text::SetRichText(bool on) {
@@ -48,12 +53,14 @@ void Text::SetRichText(bool on) {
     m_Rich = on;
     m_Parsed = false;
     m_LayoutValid = false;
+    MarkChanged();
 }
 
 void Text::SetFont(const Font* font) {
     if (font == m_Font) return;
     m_Font = font;
     m_LayoutValid = false;
+    MarkChanged();
 }
 
 void Text::Parse() const {
@@ -91,6 +98,10 @@ void Text::SetSizeScale(float scale) {
 
 float Text::SizeScale() {
     return g_SizeScale;
+}
+
+uint32_t Text::SizeScaleGeneration() {
+    return g_ScaleGeneration;
 }
 
 float Text::ShownFontSize() const {

@@ -44,6 +44,8 @@ public:
     // rectangle's width allows, never below its own size.
     static void SetSizeScale(float scale);
     static float SizeScale();
+    // Changes with every change of the size scale.
+    static uint32_t SizeScaleGeneration();
     // The em size it draws at now.
     float ShownFontSize() const;
 

@@ -5,12 +5,31 @@ namespace eng {
 void UIBatch::Clear() {
     m_Vertices.clear();
     m_Indices.clear();
+    ++m_Revision;
+}
+
+void UIBatch::Append(const UIBatch& other) {
+    const auto base = static_cast<uint32_t>(m_Vertices.size());
+    m_Vertices.insert(m_Vertices.end(), other.m_Vertices.begin(), other.m_Vertices.end());
+    for (uint32_t i : other.m_Indices) m_Indices.push_back(base + i);
+    ++m_Revision;
+}
+
+bool UIBatch::operator==(const UIBatch& other) const {
+    if (m_Vertices.size() != other.m_Vertices.size() || m_Indices != other.m_Indices) return false;
+    for (size_t i = 0; i < m_Vertices.size(); ++i) {
+        const UIVertex& a = m_Vertices[i];
+        const UIVertex& b = other.m_Vertices[i];
+        if (a.position != b.position || a.uv != b.uv || a.color != b.color || a.page != b.page) return false;
+    }
+    return true;
 }
 
 void UIBatch::AddQuad(const glm::vec2 (&corners)[4], const glm::vec2& uvMin, const glm::vec2& uvMax,
                       const glm::vec4& color, UIPage page) {
     const auto base = static_cast<uint32_t>(m_Vertices.size());
     const float p = static_cast<float>(page);
+    ++m_Revision;
     m_Vertices.push_back({corners[0], uvMin, color, p});
     m_Vertices.push_back({corners[1], {uvMin.x, uvMax.y}, color, p});
     m_Vertices.push_back({corners[2], uvMax, color, p});
@@ -23,6 +42,7 @@ void UIBatch::AddFan(const glm::vec2* positions, const glm::vec2* uvs, int count
     if (count < 3) return;
     const auto base = static_cast<uint32_t>(m_Vertices.size());
     const float p = static_cast<float>(page);
+    ++m_Revision;
     for (int i = 0; i < count; ++i) m_Vertices.push_back({positions[i], uvs[i], color, p});
     for (int i = 1; i + 1 < count; ++i) {
         m_Indices.push_back(base);

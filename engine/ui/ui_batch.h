@@ -30,15 +30,22 @@ public:
     // pie slice from its centre), as a fan of triangles around that point.
     void AddFan(const glm::vec2* positions, const glm::vec2* uvs, int count, const glm::vec4& color,
                 UIPage page);
+    // Another batch's triangles after these.
+    void Append(const UIBatch& other);
 
     const std::vector<UIVertex>& Vertices() const { return m_Vertices; }
     const std::vector<uint32_t>& Indices() const { return m_Indices; }
     size_t TriangleCount() const { return m_Indices.size() / 3; }
     bool Empty() const { return m_Indices.empty(); }
+    // Changes with every change of the contents, so a GPU copy can tell it is current.
+    uint64_t Revision() const { return m_Revision; }
+
+    bool operator==(const UIBatch& other) const;
 
 private:
     std::vector<UIVertex> m_Vertices;
     std::vector<uint32_t> m_Indices;
+    uint64_t m_Revision = 0;
 };
 
 }  // namespace eng

@@ -101,19 +101,25 @@ int UIGlRenderer::Draw(const UIBatch& batch, int screenWidth, int screenHeight, 
     if (batch.Empty() || screenWidth <= 0 || screenHeight <= 0) return 0;
     glBindVertexArray(m_Vao);
     glBindBuffer(GL_ARRAY_BUFFER, m_Vbo);
-    const size_t vertexBytes = batch.Vertices().size() * sizeof(UIVertex);
-    if (vertexBytes > m_VertexCapacity) {
-        m_VertexCapacity = vertexBytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_VertexCapacity), nullptr, GL_STREAM_DRAW);
+    // The buffers keep the last batch sent: a frame whose UI did not change sends nothing.
+    if (&batch != m_Uploaded || batch.Revision() != m_UploadedRevision) {
+        const size_t vertexBytes = batch.Vertices().size() * sizeof(UIVertex);
+        if (vertexBytes > m_VertexCapacity) {
+            m_VertexCapacity = vertexBytes * 2;
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_VertexCapacity), nullptr, GL_DYNAMIC_DRAW);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), batch.Vertices().data());
+        const size_t indexBytes = batch.Indices().size() * sizeof(uint32_t);
+        if (indexBytes > m_IndexCapacity) {
+            m_IndexCapacity = indexBytes * 2;
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_IndexCapacity), nullptr,
+                         GL_DYNAMIC_DRAW);
+        }
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes),
+                        batch.Indices().data());
+        m_Uploaded = &batch;
+        m_UploadedRevision = batch.Revision();
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), batch.Vertices().data());
-    const size_t indexBytes = batch.Indices().size() * sizeof(uint32_t);
-    if (indexBytes > m_IndexCapacity) {
-        m_IndexCapacity = indexBytes * 2;
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_IndexCapacity), nullptr,
-                     GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), batch.Indices().data());
 
     m_Program->Use();
     m_Program->Set("u_ScreenSize",

@@ -1,7 +1,8 @@
 #pragma once
 // Draws a UI batch with OpenGL 3.3 / ES 3.0: one program, one vertex and one
 // index buffer, the icon and glyph atlases on two texture units, alpha
-// blending and no depth test. Needs a current context.
+// blending and no depth test. The buffers are filled again only when the
+// batch changed since the last draw. Needs a current context.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -47,6 +48,8 @@ private:
     unsigned m_Ibo = 0;
     size_t m_VertexCapacity = 0;
     size_t m_IndexCapacity = 0;
+    const UIBatch* m_Uploaded = nullptr;
+    uint64_t m_UploadedRevision = 0;
     Page m_Pages[2];
 };
 

@@ -1,12 +1,22 @@
 #pragma once
-// Turns the canvases into one batch of triangles each frame (images and
-// glyphs alike) and, once drawing is enabled with a GL context, draws it in
-// a single call over whatever is on screen. Without drawing, the batch is
-// still built, so headless runs and benchmarks see the same work.
+// Turns the canvases into one batch of triangles (images and glyphs alike)
+// and, once drawing is enabled with a GL context, draws it in a single call
+// over whatever is on screen. Without drawing, the batch is still built, so
+// headless runs and benchmarks see the same work.
+//
+// Each root canvas keeps its own triangles and is rebuilt only when its
+// change count moved (see Canvas::Changes), or when something every canvas
+// depends on changed: the screen size, the text size scale, or the glyph or
+// icon atlas's layout. The frame's batch is the canvases' triangles in
+// drawing order, put together again only when one of them or the order
+// changed, and sent to the GPU only then.
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "engine/core/object.h"
 #include "engine/render/shader_source.h"
 #include "engine/ui/ui_batch.h"
 
@@ -26,6 +36,13 @@ public:
     void Build(std::span<Canvas* const> roots);
     const UIBatch& Batch() const { return m_Batch; }
     int GraphicCount() const { return m_Graphics; }  // drawn in the last build
+    int RebuiltCanvases() const { return m_Rebuilt; }  // in the last build; 0 when all were reused
+
+    // While on (tests), every reused canvas is also built afresh and compared:
+    // a difference means a change that did not mark its canvas, and is logged
+    // with the canvas's name and counted.
+    static void SetCheckReuse(bool on);
+    static int StaleReuses();
 
     // Needs a current GL context; false with the reason when the shader fails.
     bool EnableDrawing(ShaderTarget target, std::string& error);
@@ -36,10 +53,37 @@ public:
     int DrawCalls() const { return m_DrawCalls; }  // in the last Draw
 
 private:
-    void BuildOnce(std::span<Canvas* const> roots);
+    struct CanvasMesh {
+        Ref<Canvas> canvas;
+        uint32_t changes = 0;  // the canvas's count when built
+        bool built = false;
+        int graphics = 0;
+        UIBatch batch;
+    };
+    // What every canvas's triangles depend on besides the canvas.
+    struct Shared {
+        int width = 0;
+        int height = 0;
+        uint32_t glyphs = 0;
+        uint64_t icons = 0;
+        uint32_t textScale = 0;
+        bool operator==(const Shared&) const = default;
+    };
+    static Shared CurrentShared();
+    static int BuildCanvas(Canvas& root, UIBatch& out);  // the graphics drawn
+    size_t MeshFor(Canvas& root);
+    // Rebuilds what changed (everything with `all`); true when the batch must be put together again.
+    bool BuildMeshes(std::span<Canvas* const> roots, bool all);
+    void CheckReuse(Canvas& root, const CanvasMesh& mesh);
 
+    std::vector<CanvasMesh> m_Meshes;
+    std::vector<size_t> m_Order;  // meshes in drawing order, last build
+    std::vector<size_t> m_NextOrder;
+    Shared m_Shared;
     UIBatch m_Batch;
+    UIBatch m_CheckBatch;
     int m_Graphics = 0;
+    int m_Rebuilt = 0;
     int m_DrawCalls = 0;
     std::unique_ptr<UIGlRenderer> m_Gl;
 };

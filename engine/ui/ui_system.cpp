@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace eng {
 
@@ -78,6 +79,15 @@ void UISystem::OnFrameBegin() {
 
 void UISystem::OnAfterLateUpdate() {
     if (!m_InOverlay) BuildFrame();
+}
+
+void UISystem::OnDestroyRequested(GameObject& object) {
+    // Found among the components marked destroyed, which GetComponent skips.
+    for (const auto& c : object.Components())
+        if (const auto* rect = dynamic_cast<const RectTransform*>(c.get())) {
+            rect->MarkChanged();
+            return;
+        }
 }
 
 }  // namespace eng

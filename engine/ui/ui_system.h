@@ -45,6 +45,8 @@ public:
 
     void OnFrameBegin() override;
     void OnAfterLateUpdate() override;
+    // A UI object destroyed inside a frame stops drawing at once: its canvas changed.
+    void OnDestroyRequested(GameObject& object) override;
 
 private:
     // Takes the render system's overlay once one is there; false to stop looking.
