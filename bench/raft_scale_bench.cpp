@@ -216,6 +216,7 @@ void BM_RaftFrame(benchmark::State& state) {
     int64_t frames = 0;
     double drawCalls = 0.0;
     double uiRebuilds = 0.0;
+    double uiRefreshes = 0.0;
     double seconds = 0.0;
     for (auto _ : state) {
         scene.Turn();
@@ -226,6 +227,7 @@ void BM_RaftFrame(benchmark::State& state) {
         allocations += scope.Count();
         drawCalls += DrawCalls(scene.systems.render->Stats());
         uiRebuilds += scene.systems.ui->Renderer().RebuiltCanvases();
+        uiRefreshes += scene.systems.ui->Renderer().RefreshedCanvases();
         ++frames;
     }
     world.SetProfiling(false);
@@ -242,7 +244,9 @@ void BM_RaftFrame(benchmark::State& state) {
     state.counters["cull_batch_us"] = render;
     state.counters["ui_us"] = ui;
     state.counters["draw_calls"] = drawCalls / n;
-    state.counters["ui_canvas_rebuilds"] = uiRebuilds / n;  // per frame
+    // Per frame: canvases built whole, and redrawn in place.
+    state.counters["ui_rebuilds"] = uiRebuilds / n;
+    state.counters["ui_refreshes"] = uiRefreshes / n;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
     state.counters["allocs_total"] = static_cast<double>(allocations);
     state.counters["objects"] = static_cast<double>(world.ObjectCount());

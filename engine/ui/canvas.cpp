@@ -57,6 +57,36 @@ void Canvas::SetExpand(bool expand) {
     Rect().MarkChanged();
 }
 
+void Canvas::MarkChanged() {
+    ++m_Changes;
+    m_WholeChanged = true;
+}
+
+void Canvas::MarkChanged(const RectTransform& rect) {
+    ++m_Changes;
+    if (m_WholeChanged) return;
+    if (rect.IsCanvasRoot()) {
+        m_WholeChanged = true;
+        return;
+    }
+    // Inside a subtree already marked (an ancestor's move tells every descendant).
+    for (const RectTransform* r = &rect; r; r = r->ParentRect())
+        for (int i = 0; i < m_ChangedCount; ++i)
+            if (m_ChangedRects[i].Get() == r) return;
+    if (m_ChangedCount == kMaxChangedRects) {
+        m_WholeChanged = true;
+        return;
+    }
+    m_ChangedRects[m_ChangedCount++].Reset(&rect);
+}
+
+void Canvas::TakeMarks() {
+    for (int i = 0; i < m_ChangedCount; ++i) m_ChangedRects[i].Reset();
+    m_ChangedCount = 0;
+    m_WholeChanged = false;
+    m_MarksSince = m_Changes;
+}
+
 RectTransform& Canvas::Rect() const {
     if (!m_Rect.Alive()) m_Rect.Reset(&RequireRect(const_cast<Canvas&>(*this)));
     return *m_Rect.Get();

@@ -15,6 +15,7 @@
 // A root canvas counts the changes to what it draws (see RectTransform), so
 // the renderer can reuse its triangles while the count stands still.
 #include <cstdint>
+#include <span>
 
 #include <glm/vec2.hpp>
 
@@ -39,9 +40,18 @@ public:
     int SortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }
 
-    // Bumped by every change to what the canvas draws (meaningful on a root).
+    // Changes to what a root canvas draws: counted, and kept as the subtrees
+    // they were in until the renderer takes them, or as a change of the whole.
     uint32_t Changes() const { return m_Changes; }
-    void MarkChanged() { ++m_Changes; }
+    void MarkChanged();                            // the whole canvas
+    void MarkChanged(const RectTransform& rect);  // that rectangle's subtree
+    bool WholeChanged() const { return m_WholeChanged; }
+    std::span<const Ref<const RectTransform>> ChangedRects() const {
+        return {m_ChangedRects, static_cast<size_t>(m_ChangedCount)};
+    }
+    // The change count when the marks were last taken.
+    uint32_t MarksSince() const { return m_MarksSince; }
+    void TakeMarks();
 
     // Screen pixels per canvas unit (the root's for a nested canvas).
     float ScaleFactor() const;
@@ -64,7 +74,12 @@ private:
     float m_Match = 0.5f;
     bool m_Expand = false;
     int m_SortingOrder = 0;
+    static constexpr int kMaxChangedRects = 16;  // more: the whole canvas is rebuilt
     uint32_t m_Changes = 0;
+    uint32_t m_MarksSince = 0;
+    bool m_WholeChanged = true;
+    int m_ChangedCount = 0;
+    Ref<const RectTransform> m_ChangedRects[kMaxChangedRects];
     float OwnScale() const;
 
     mutable Ref<RectTransform> m_Rect;

@@ -164,10 +164,14 @@ glm::mat4 RectTransform::LocalMatrix() const {
 
 void RectTransform::MarkChanged() const {
     Canvas* root = RootCanvas();
-    if (root) root->MarkChanged();
     Canvas* before = m_MarkedRoot.Get();
-    if (before == root) return;
-    if (before) before->MarkChanged();  // it lost this object
+    if (before == root) {
+        if (root) root->MarkChanged(*this);
+        return;
+    }
+    // New in a canvas or moved to another: both change as a whole.
+    if (root) root->MarkChanged();
+    if (before) before->MarkChanged();
     m_MarkedRoot.Reset(root);
 }
 
@@ -198,7 +202,11 @@ void RectTransform::OnTransformChanged(Transform& /*transform*/) {
 }
 
 void RectTransform::OnSiblingOrderChanged(Transform& /*transform*/) {
-    MarkChanged();
+    // The parent draws its children in a new order.
+    if (const RectTransform* parent = ParentRect())
+        parent->MarkChanged();
+    else
+        MarkChanged();
 }
 
 // Frames ---------------------------------------------------------------------

@@ -29,12 +29,12 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_rect.h"
 
 namespace eng {
 
 class Canvas;
-class CanvasGroup;
 class Graphic;
 
 // Where a rectangle is, as the layout pass and hit tests see it.
@@ -44,6 +44,19 @@ struct RectFrame {
     glm::vec2 pivot{0.5f};
 
     UIRect LocalRect() const { return {-pivot * size, (glm::vec2(1.0f) - pivot) * size}; }
+};
+
+// Where the renderer last put a rectangle's subtree in its canvas's triangles,
+// and what it was drawn inside, so a change below it can be redrawn in place.
+struct RectDrawRecord {
+    uint64_t build = 0;  // the canvas build it belongs to (0: none)
+    Ref<const RectTransform> parent;
+    RectFrame parentFrame;
+    GroupState parentGroups;
+    float scale = 1.0f;
+    uint32_t vertexBegin = 0, vertexEnd = 0;
+    uint32_t indexBegin = 0, indexEnd = 0;
+    int graphics = 0;  // drawn in the subtree
 };
 
 class RectTransform : public Component, public TransformListener {
@@ -114,9 +127,10 @@ public:
         return parentSize * (m_AnchorMax - m_AnchorMin) + m_SizeDelta;
     }
 
-    // What this object draws changed: tells the root canvas it is under (and
-    // the one it was under when last marked, if it moved to another).
+    // What this object's subtree draws changed: tells the root canvas it is
+    // under (and the one it was under when last marked, if it moved to another).
     void MarkChanged() const;
+    RectDrawRecord& DrawRecord() const { return m_Drawn; }
 
     void Awake() override;
     void OnEnable() override;
@@ -156,6 +170,7 @@ private:
     mutable Ref<RectTransform> m_ParentRect;
     mutable std::vector<Child> m_Children;
     mutable Ref<Canvas> m_MarkedRoot;
+    mutable RectDrawRecord m_Drawn;
     bool m_Listening = false;
 
     Ref<Graphic> m_Graphic;

@@ -1,18 +1,34 @@
 #include "engine/ui/ui_batch.h"
 
+#include <algorithm>
+
 namespace eng {
+
+namespace {
+uint64_t NextRevision() {
+    static uint64_t revisions = 0;
+    return ++revisions;
+}
+}  // namespace
 
 void UIBatch::Clear() {
     m_Vertices.clear();
     m_Indices.clear();
-    ++m_Revision;
+    m_Revision = NextRevision();
 }
 
 void UIBatch::Append(const UIBatch& other) {
     const auto base = static_cast<uint32_t>(m_Vertices.size());
     m_Vertices.insert(m_Vertices.end(), other.m_Vertices.begin(), other.m_Vertices.end());
     for (uint32_t i : other.m_Indices) m_Indices.push_back(base + i);
-    ++m_Revision;
+    m_Revision = NextRevision();
+}
+
+void UIBatch::Overwrite(size_t vertexAt, size_t indexAt, const UIBatch& part) {
+    std::copy(part.m_Vertices.begin(), part.m_Vertices.end(), m_Vertices.begin() + static_cast<ptrdiff_t>(vertexAt));
+    const auto base = static_cast<uint32_t>(vertexAt);
+    for (size_t k = 0; k < part.m_Indices.size(); ++k) m_Indices[indexAt + k] = base + part.m_Indices[k];
+    m_Revision = NextRevision();
 }
 
 bool UIBatch::operator==(const UIBatch& other) const {
@@ -29,7 +45,7 @@ void UIBatch::AddQuad(const glm::vec2 (&corners)[4], const glm::vec2& uvMin, con
                       const glm::vec4& color, UIPage page) {
     const auto base = static_cast<uint32_t>(m_Vertices.size());
     const float p = static_cast<float>(page);
-    ++m_Revision;
+    m_Revision = NextRevision();
     m_Vertices.push_back({corners[0], uvMin, color, p});
     m_Vertices.push_back({corners[1], {uvMin.x, uvMax.y}, color, p});
     m_Vertices.push_back({corners[2], uvMax, color, p});
@@ -42,7 +58,7 @@ void UIBatch::AddFan(const glm::vec2* positions, const glm::vec2* uvs, int count
     if (count < 3) return;
     const auto base = static_cast<uint32_t>(m_Vertices.size());
     const float p = static_cast<float>(page);
-    ++m_Revision;
+    m_Revision = NextRevision();
     for (int i = 0; i < count; ++i) m_Vertices.push_back({positions[i], uvs[i], color, p});
     for (int i = 1; i + 1 < count; ++i) {
         m_Indices.push_back(base);

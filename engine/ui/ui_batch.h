@@ -32,12 +32,15 @@ public:
                 UIPage page);
     // Another batch's triangles after these.
     void Append(const UIBatch& other);
+    // Puts a part's triangles in place of as many vertices and indices from those places.
+    void Overwrite(size_t vertexAt, size_t indexAt, const UIBatch& part);
 
     const std::vector<UIVertex>& Vertices() const { return m_Vertices; }
     const std::vector<uint32_t>& Indices() const { return m_Indices; }
     size_t TriangleCount() const { return m_Indices.size() / 3; }
     bool Empty() const { return m_Indices.empty(); }
-    // Changes with every change of the contents, so a GPU copy can tell it is current.
+    // New with every change of the contents (unique across batches), so a GPU
+    // copy can tell it is current.
     uint64_t Revision() const { return m_Revision; }
 
     bool operator==(const UIBatch& other) const;

@@ -4,12 +4,14 @@
 // over whatever is on screen. Without drawing, the batch is still built, so
 // headless runs and benchmarks see the same work.
 //
-// Each root canvas keeps its own triangles and is rebuilt only when its
-// change count moved (see Canvas::Changes), or when something every canvas
-// depends on changed: the screen size, the text size scale, or the glyph or
-// icon atlas's layout. The frame's batch is the canvases' triangles in
-// drawing order, put together again only when one of them or the order
-// changed, and sent to the GPU only then.
+// Each root canvas keeps its own triangles, reused while its change count
+// stands still (see Canvas::Changes). A change inside a few subtrees redraws
+// just those subtrees in place when they still make as many triangles (a bar
+// filling, a label counting, a fade); anything else rebuilds the canvas, as
+// does a change every canvas depends on: the screen size, the text size
+// scale, the glyph or icon atlas's layout. The frame's batch is the
+// canvases' triangles in drawing order, put together again only when one of
+// them or the order changed, and sent to the GPU only then.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -34,9 +36,11 @@ public:
 
     // `roots` in drawing order.
     void Build(std::span<Canvas* const> roots);
-    const UIBatch& Batch() const { return m_Batch; }
+    const UIBatch& Batch() const { return *m_Shown; }
     int GraphicCount() const { return m_Graphics; }  // drawn in the last build
-    int RebuiltCanvases() const { return m_Rebuilt; }  // in the last build; 0 when all were reused
+    // In the last build: canvases built whole, and canvases redrawn in place.
+    int RebuiltCanvases() const { return m_Rebuilt; }
+    int RefreshedCanvases() const { return m_Refreshed; }
 
     // While on (tests), every reused canvas is also built afresh and compared:
     // a difference means a change that did not mark its canvas, and is logged
@@ -56,7 +60,7 @@ private:
     struct CanvasMesh {
         Ref<Canvas> canvas;
         uint32_t changes = 0;  // the canvas's count when built
-        bool built = false;
+        uint64_t build = 0;    // 0: not built; else stamped on the rectangles' records
         int graphics = 0;
         UIBatch batch;
     };
@@ -70,7 +74,9 @@ private:
         bool operator==(const Shared&) const = default;
     };
     static Shared CurrentShared();
-    static int BuildCanvas(Canvas& root, UIBatch& out);  // the graphics drawn
+    void BuildCanvas(Canvas& root, CanvasMesh& mesh);
+    // Redraws the marked subtrees in place; false when that cannot be done.
+    bool Refresh(const Canvas& root, CanvasMesh& mesh);
     size_t MeshFor(Canvas& root);
     // Rebuilds what changed (everything with `all`); true when the batch must be put together again.
     bool BuildMeshes(std::span<Canvas* const> roots, bool all);
@@ -80,10 +86,13 @@ private:
     std::vector<size_t> m_Order;  // meshes in drawing order, last build
     std::vector<size_t> m_NextOrder;
     Shared m_Shared;
-    UIBatch m_Batch;
+    UIBatch m_Batch;  // the canvases put together, when there are several
+    const UIBatch* m_Shown = &m_Batch;
+    UIBatch m_Part;   // a subtree redrawn
     UIBatch m_CheckBatch;
     int m_Graphics = 0;
     int m_Rebuilt = 0;
+    int m_Refreshed = 0;
     int m_DrawCalls = 0;
     std::unique_ptr<UIGlRenderer> m_Gl;
 };

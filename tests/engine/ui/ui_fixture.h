@@ -18,11 +18,17 @@ namespace eng::testing {
 
 class UITest : public ::testing::Test {
 protected:
-    UITest() {
+    // Every canvas the renderer reuses or redraws in place is checked against
+    // a fresh build: a change that did not mark its canvas fails the test.
+    UITest() : m_StaleBefore(UIRenderer::StaleReuses()) {
         Screen::SetSize(1920, 1080);
+        UIRenderer::SetCheckReuse(true);
         ui = &UISystem::Install(world);
     }
-    ~UITest() override { Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
+    ~UITest() override {
+        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+        EXPECT_EQ(UIRenderer::StaleReuses(), m_StaleBefore) << "a canvas was drawn stale";
+    }
 
     Canvas& MakeCanvas(const std::string& name = "Canvas") {
         return *world.CreateObject(name)->AddComponent<Canvas>();
@@ -63,6 +69,7 @@ protected:
         Feed(id, PointerPhase::Up, screen);
     }
 
+    int m_StaleBefore;
     World world;
     UISystem* ui = nullptr;
 };
