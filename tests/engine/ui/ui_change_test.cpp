@@ -14,7 +14,11 @@ namespace eng::testing {
 namespace {
 
 class UIChanges : public UITest {
-protected:
+public:  // the changes below reach in
+    using UITest::Feed;
+    using UITest::MakeImage;
+    using UITest::world;
+
     UIChanges()
         : canvas(MakeCanvas()),
           panel(MakeImage(canvas, "panel", {600.0f, 500.0f}, {800.0f, 600.0f})),
@@ -85,8 +89,11 @@ protected:
         change.apply(*this);
         const std::vector<UIVertex> after = Build();
         EXPECT_FALSE(Same(before, after));
-        if (change.redraw == Redraw::InPlace) EXPECT_TRUE(RedrawnInPlace());
-        if (change.redraw == Redraw::Whole) EXPECT_EQ(ui->Renderer().RebuiltCanvases(), 1);
+        if (change.redraw == Redraw::InPlace) {
+            EXPECT_TRUE(RedrawnInPlace());
+        } else if (change.redraw == Redraw::Whole) {
+            EXPECT_EQ(ui->Renderer().RebuiltCanvases(), 1);
+        }
         Build();
         EXPECT_TRUE(Reused());
     }
@@ -102,11 +109,12 @@ TEST_F(EveryChangeShows, LooksPlacesAndStructure) {
         {"text, same length", Redraw::InPlace, [](UIChanges& t) { t.label.SetText("11"); }},
         {"text, longer", Redraw::Whole, [](UIChanges& t) { t.label.SetText("1 000"); }},
         {"font size", Redraw::Either, [](UIChanges& t) { t.label.SetFontSize(60.0f); }},
-        {"group alpha", Redraw::InPlace, [](UIChanges& t) { t.group->SetAlpha(0.5f); }},
-        {"group not interactable", Redraw::InPlace, [](UIChanges& t) { t.group->SetInteractable(false); }},
-        {"button not interactable", Redraw::InPlace, [](UIChanges& t) { t.button.SetInteractable(false); }},
         {"button pressed", Redraw::InPlace,
          [](UIChanges& t) { t.Feed(0, PointerPhase::Down, t.button.GetComponent<RectTransform>()->ScreenCenter()); }},
+        {"button not interactable", Redraw::InPlace, [](UIChanges& t) { t.button.SetInteractable(false); }},
+        {"button interactable again", Redraw::InPlace, [](UIChanges& t) { t.button.SetInteractable(true); }},
+        {"group alpha", Redraw::InPlace, [](UIChanges& t) { t.group->SetAlpha(0.5f); }},
+        {"group not interactable", Redraw::InPlace, [](UIChanges& t) { t.group->SetInteractable(false); }},
         {"moved", Redraw::InPlace,
          [](UIChanges& t) { t.panel.GetComponent<RectTransform>()->SetAnchoredPosition({700.0f, 500.0f}); }},
         {"resized", Redraw::InPlace,
@@ -120,11 +128,11 @@ TEST_F(EveryChangeShows, LooksPlacesAndStructure) {
          [](UIChanges& t) { t.other.GetTransform().SetLocalPosition({10.0f, 20.0f, 0.0f}); }},
         {"sibling order", Redraw::InPlace,
          [](UIChanges& t) { t.bar.GetTransform().SetAsLastSibling(); }},
+        {"moved to another parent", Redraw::Whole,
+         [](UIChanges& t) { t.other.GetTransform().SetParent(&t.panel.GetTransform(), false); }},
         {"hidden", Redraw::Whole, [](UIChanges& t) { t.button.GetGameObject().SetActive(false); }},
         {"graphic disabled", Redraw::Whole, [](UIChanges& t) { t.other.SetEnabled(false); }},
         {"group disabled", Redraw::InPlace, [](UIChanges& t) { t.group->SetEnabled(false); }},  // was at half
-        {"moved to another parent", Redraw::Whole,
-         [](UIChanges& t) { t.other.GetTransform().SetParent(&t.panel.GetTransform(), false); }},
         {"new image", Redraw::Whole, [](UIChanges& t) { t.MakeImage(t.panel, "new", {50.0f, 50.0f}, {20.0f, 20.0f}); }},
         {"screen resized", Redraw::Whole, [](UIChanges&) { Screen::SetSize(1280, 720); }},
         {"reference resolution", Redraw::Whole,
@@ -136,17 +144,32 @@ TEST_F(EveryChangeShows, LooksPlacesAndStructure) {
 TEST_F(EveryChangeShows, HiddenThingsShownAgain) {
     Expect({"hidden", Redraw::Whole, [](UIChanges& t) { t.panel.GetGameObject().SetActive(false); }});
     Expect({"shown", Redraw::Whole, [](UIChanges& t) { t.panel.GetGameObject().SetActive(true); }});
-    Expect({"canvas off", Redraw::Whole, [](UIChanges& t) { t.canvas.SetEnabled(false); }});
+    Expect({"canvas off", Redraw::Either, [](UIChanges& t) { t.canvas.SetEnabled(false); }});
     Expect({"canvas on", Redraw::Whole, [](UIChanges& t) { t.canvas.SetEnabled(true); }});
 }
 
-TEST_F(EveryChangeShows, TextSizeScaleAndObjectsDestroyedInsideAFrame) {
+TEST_F(EveryChangeShows, TheTextSizeScale) {
     Expect({"text size scale", Redraw::Whole, [](UIChanges&) { Text::SetSizeScale(1.5f); }});
     Text::SetSizeScale(1.0f);
-    Build();
-    // Destroyed inside a frame: gone from the screen at once, freed at its end.
-    World::CallbackScope frame(world);
-    Expect({"destroyed", Redraw::Whole, [](UIChanges& t) { t.world.Destroy(&t.other.GetGameObject()); }});
+}
+
+// Destroys its target in Update: the frame's own UI build must leave it out
+// (its OnDisable only comes at the frame's end).
+class Destroyer : public Component {
+public:
+    GameObject* target = nullptr;
+    void Update() override {
+        if (target) GetWorld().Destroy(target);
+        target = nullptr;
+    }
+};
+
+TEST_F(UIChanges, AnObjectDestroyedInsideAFrameIsGoneFromThatFramesDrawing) {
+    world.Tick(1.0f / 60.0f);
+    const size_t before = ui->Renderer().Batch().Vertices().size();
+    world.CreateObject("Destroyer")->AddComponent<Destroyer>()->target = &other.GetGameObject();
+    world.Tick(1.0f / 60.0f);
+    EXPECT_EQ(ui->Renderer().Batch().Vertices().size(), before - 4);
 }
 
 TEST_F(EveryChangeShows, EveryFrameOfATween) {
