@@ -147,6 +147,8 @@ Environment:
   TARNWICK_ASSET_DIR   use another copy of the game's data (assets/)
   TARNWICK_NO_AUDIO=1  run silently
   TARNWICK_QUIET=1     log warnings and errors only
+  TARNWICK_UI_CHECK=1  check each reused UI canvas against a fresh build and
+                       log an error for one drawn stale (slow; for testing)
 
 Exit status: 0 on success, 1 on a failed script or runtime error,
 2 on a bad command line or broken game data.

@@ -1,5 +1,8 @@
 #include "engine/ui/ui_renderer.h"
 
+#include <cstdlib>
+#include <cstring>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
@@ -17,7 +20,13 @@ namespace eng {
 
 namespace {
 
-bool g_CheckReuse = false;
+// TARNWICK_UI_CHECK=1 turns the check on in any run (a play script, the game).
+bool CheckRequested() {
+    const char* v = std::getenv("TARNWICK_UI_CHECK");
+    return v && *v && std::strcmp(v, "0") != 0;
+}
+
+bool g_CheckReuse = CheckRequested();
 int g_StaleReuses = 0;
 uint64_t g_Builds = 0;
 

@@ -42,9 +42,9 @@ public:
     int RebuiltCanvases() const { return m_Rebuilt; }
     int RefreshedCanvases() const { return m_Refreshed; }
 
-    // While on (tests), every reused canvas is also built afresh and compared:
-    // a difference means a change that did not mark its canvas, and is logged
-    // with the canvas's name and counted.
+    // While on (tests, or TARNWICK_UI_CHECK=1), every reused canvas is also
+    // built afresh and compared: a difference means a change that did not
+    // mark its canvas, and is logged with the canvas's name and counted.
     static void SetCheckReuse(bool on);
     static int StaleReuses();
 

@@ -70,6 +70,8 @@ TEST_P(PlayLoopTest, RunsToItsEnd) {
     const tarnwick_test::GameRun run =
         RunScript(fs::path(TARNWICK_TEST_DATA) / "scripts" / (name + ".script"), dir, GetParam().size);
     EXPECT_EQ(run.status, 0) << name << "\n" << run.output;
+    // The tests run with TARNWICK_UI_CHECK=1: no canvas may be drawn stale on the way.
+    EXPECT_EQ(run.output.find("drawn stale"), std::string::npos) << name << "\n" << run.output;
     fs::remove_all(dir);
 }
 
