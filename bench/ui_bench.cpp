@@ -145,17 +145,29 @@ void BM_UILayoutAndBatch(benchmark::State& state) {
     UiScene scene;
     uint64_t allocations = 0;
     int64_t frames = 0;
+    double rebuilds = 0.0;
     for (auto _ : state) {
         bench::AllocationScope scope;
         scene.Step();
         allocations += scope.Count();
+        rebuilds += scene.ui->Renderer().RebuiltCanvases();
         ++frames;
     }
     state.counters["graphics"] = scene.ui->Renderer().GraphicCount();
     state.counters["triangles"] = static_cast<double>(scene.ui->Renderer().Batch().TriangleCount());
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    // The rest were redrawn in place (a bar emptied or a label grown rebuilds the canvas).
+    state.counters["rebuilds_per_frame"] = rebuilds / static_cast<double>(frames);
 }
 BENCHMARK(BM_UILayoutAndBatch)->Unit(benchmark::kMicrosecond);
+
+// The same UI in a frame where nothing in it changed: its triangles are reused.
+void BM_UIUnchangedFrame(benchmark::State& state) {
+    UiScene scene;
+    for (auto _ : state) scene.ui->BuildFrame();
+    state.counters["rebuilds"] = scene.ui->Renderer().RebuiltCanvases();
+}
+BENCHMARK(BM_UIUnchangedFrame)->Unit(benchmark::kMicrosecond);
 
 // A tap on a HUD button: two raycasts over the whole UI and the click.
 void BM_UITapButton(benchmark::State& state) {
