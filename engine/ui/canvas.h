@@ -43,7 +43,7 @@ public:
     // Changes to what a root canvas draws: counted, and kept as the subtrees
     // they were in until the renderer takes them, or as a change of the whole.
     uint32_t Changes() const { return m_Changes; }
-    void MarkChanged();                            // the whole canvas
+    void MarkChanged();                           // the whole canvas
     void MarkChanged(const RectTransform& rect);  // that rectangle's subtree
     bool WholeChanged() const { return m_WholeChanged; }
     std::span<const Ref<const RectTransform>> ChangedRects() const {

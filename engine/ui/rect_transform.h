@@ -153,7 +153,9 @@ private:
         glm::vec2 anchorMin, anchorMax, pivot, sizeDelta, anchored;
         bool operator==(const Placement&) const = default;
     };
-    Placement CurrentPlacement() const { return {m_AnchorMin, m_AnchorMax, m_Pivot, m_SizeDelta, m_Anchored}; }
+    Placement CurrentPlacement() const {
+        return {m_AnchorMin, m_AnchorMax, m_Pivot, m_SizeDelta, m_Anchored};
+    }
     void MarkIfChanged(const Placement& before) const;
 
     glm::vec2 m_AnchorMin{0.5f};

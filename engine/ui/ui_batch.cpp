@@ -25,7 +25,8 @@ void UIBatch::Append(const UIBatch& other) {
 }
 
 void UIBatch::Overwrite(size_t vertexAt, size_t indexAt, const UIBatch& part) {
-    std::copy(part.m_Vertices.begin(), part.m_Vertices.end(), m_Vertices.begin() + static_cast<ptrdiff_t>(vertexAt));
+    std::copy(part.m_Vertices.begin(), part.m_Vertices.end(),
+              m_Vertices.begin() + static_cast<ptrdiff_t>(vertexAt));
     const auto base = static_cast<uint32_t>(vertexAt);
     for (size_t k = 0; k < part.m_Indices.size(); ++k) m_Indices[indexAt + k] = base + part.m_Indices[k];
     m_Revision = NextRevision();

@@ -106,7 +106,8 @@ int UIGlRenderer::Draw(const UIBatch& batch, int screenWidth, int screenHeight, 
         const size_t vertexBytes = batch.Vertices().size() * sizeof(UIVertex);
         if (vertexBytes > m_VertexCapacity) {
             m_VertexCapacity = vertexBytes * 2;
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_VertexCapacity), nullptr, GL_DYNAMIC_DRAW);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_VertexCapacity), nullptr,
+                         GL_DYNAMIC_DRAW);
         }
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), batch.Vertices().data());
         const size_t indexBytes = batch.Indices().size() * sizeof(uint32_t);

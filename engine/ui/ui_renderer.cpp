@@ -120,6 +120,8 @@ bool UIRenderer::Refresh(const Canvas& root, CanvasMesh& mesh) {
         const RectTransform* rect = marked.Get();
         if (!rect) return false;
         const RectDrawRecord& r = rect->DrawRecord();
+        // Hidden then and now (a closed screen kept up to date): nothing to redraw.
+        if (r.build != mesh.build && !IsShownByCanvases(*rect)) continue;
         const RectTransform* parent = r.parent.Get();
         // Not drawn in this build, or under another parent since.
         if (r.build != mesh.build || !parent || parent != rect->ParentRect()) return false;

@@ -88,7 +88,7 @@ private:
     Shared m_Shared;
     UIBatch m_Batch;  // the canvases put together, when there are several
     const UIBatch* m_Shown = &m_Batch;
-    UIBatch m_Part;   // a subtree redrawn
+    UIBatch m_Part;  // a subtree redrawn
     UIBatch m_CheckBatch;
     int m_Graphics = 0;
     int m_Rebuilt = 0;

@@ -14,7 +14,7 @@ struct UINode {
     RectTransform* rect = nullptr;
     RectFrame frame;
     GroupState groups;
-    float scale = 1.0f;               // screen pixels per canvas unit
+    float scale = 1.0f;              // screen pixels per canvas unit
     const UINode* parent = nullptr;  // null for the root canvas; valid during the visit
 };
 

@@ -23,7 +23,9 @@ public:  // the changes below reach in
         : canvas(MakeCanvas()),
           panel(MakeImage(canvas, "panel", {600.0f, 500.0f}, {800.0f, 600.0f})),
           bar(MakeImage(panel, "bar", {400.0f, 500.0f}, {600.0f, 40.0f})),
-          label(*MakeRect(panel, "label", {400.0f, 300.0f}, {400.0f, 80.0f}).GetGameObject().AddComponent<Text>()),
+          label(*MakeRect(panel, "label", {400.0f, 300.0f}, {400.0f, 80.0f})
+                     .GetGameObject()
+                     .AddComponent<Text>()),
           button(MakeButton(panel, "btnTake", {200.0f, 100.0f})),
           other(MakeImage(canvas, "other", {1500.0f, 500.0f}, {200.0f, 200.0f})) {
         bar.SetType(ImageType::Filled);
@@ -40,10 +42,13 @@ public:  // the changes below reach in
     static bool Same(const std::vector<UIVertex>& a, const std::vector<UIVertex>& b) {
         if (a.size() != b.size()) return false;
         for (size_t i = 0; i < a.size(); ++i)
-            if (a[i].position != b[i].position || a[i].uv != b[i].uv || a[i].color != b[i].color) return false;
+            if (a[i].position != b[i].position || a[i].uv != b[i].uv || a[i].color != b[i].color)
+                return false;
         return true;
     }
-    bool Reused() const { return ui->Renderer().RebuiltCanvases() == 0 && ui->Renderer().RefreshedCanvases() == 0; }
+    bool Reused() const {
+        return ui->Renderer().RebuiltCanvases() == 0 && ui->Renderer().RefreshedCanvases() == 0;
+    }
     bool RedrawnInPlace() const {
         return ui->Renderer().RebuiltCanvases() == 0 && ui->Renderer().RefreshedCanvases() == 1;
     }
@@ -102,7 +107,10 @@ protected:
 TEST_F(EveryChangeShows, LooksPlacesAndStructure) {
     const Change changes[] = {
         {"bar fills", Redraw::InPlace, [](UIChanges& t) { t.bar.SetFillAmount(0.7f); }},
-        {"bar colour", Redraw::InPlace, [](UIChanges& t) { t.bar.SetColor({1.0f, 0.0f, 0.0f, 1.0f}); }},
+        {"bar colour", Redraw::InPlace,
+         [](UIChanges& t) {
+             t.bar.SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+         }},
         {"image alpha", Redraw::InPlace, [](UIChanges& t) { t.other.SetAlpha(0.5f); }},
         {"sprite", Redraw::Either, [](UIChanges& t) { t.other.SetSprite("icon_fish"); }},
         {"fill origin", Redraw::InPlace, [](UIChanges& t) { t.bar.SetFillOrigin(FillOrigin::Right); }},
@@ -110,33 +118,50 @@ TEST_F(EveryChangeShows, LooksPlacesAndStructure) {
         {"text, longer", Redraw::Whole, [](UIChanges& t) { t.label.SetText("1 000"); }},
         {"font size", Redraw::Either, [](UIChanges& t) { t.label.SetFontSize(60.0f); }},
         {"button pressed", Redraw::InPlace,
-         [](UIChanges& t) { t.Feed(0, PointerPhase::Down, t.button.GetComponent<RectTransform>()->ScreenCenter()); }},
+         [](UIChanges& t) {
+             t.Feed(0, PointerPhase::Down, t.button.GetComponent<RectTransform>()->ScreenCenter());
+         }},
         {"button not interactable", Redraw::InPlace, [](UIChanges& t) { t.button.SetInteractable(false); }},
         {"button interactable again", Redraw::InPlace, [](UIChanges& t) { t.button.SetInteractable(true); }},
         {"group alpha", Redraw::InPlace, [](UIChanges& t) { t.group->SetAlpha(0.5f); }},
         {"group not interactable", Redraw::InPlace, [](UIChanges& t) { t.group->SetInteractable(false); }},
         {"moved", Redraw::InPlace,
-         [](UIChanges& t) { t.panel.GetComponent<RectTransform>()->SetAnchoredPosition({700.0f, 500.0f}); }},
+         [](UIChanges& t) {
+             t.panel.GetComponent<RectTransform>()->SetAnchoredPosition({700.0f, 500.0f});
+         }},
         {"resized", Redraw::InPlace,
-         [](UIChanges& t) { t.panel.GetComponent<RectTransform>()->SetSizeDelta({900.0f, 600.0f}); }},
+         [](UIChanges& t) {
+             t.panel.GetComponent<RectTransform>()->SetSizeDelta({900.0f, 600.0f});
+         }},
         {"anchors", Redraw::InPlace,
-         [](UIChanges& t) { t.bar.GetComponent<RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f}); }},
-        {"pivot", Redraw::InPlace, [](UIChanges& t) { t.other.GetComponent<RectTransform>()->SetPivot({0.0f, 0.0f}); }},
+         [](UIChanges& t) {
+             t.bar.GetComponent<RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+         }},
+        {"pivot", Redraw::InPlace,
+         [](UIChanges& t) {
+             t.other.GetComponent<RectTransform>()->SetPivot({0.0f, 0.0f});
+         }},
         {"transform scaled", Redraw::InPlace,
          [](UIChanges& t) { t.button.GetTransform().SetLocalScale(glm::vec3(1.2f)); }},
         {"transform moved from outside", Redraw::InPlace,
-         [](UIChanges& t) { t.other.GetTransform().SetLocalPosition({10.0f, 20.0f, 0.0f}); }},
-        {"sibling order", Redraw::InPlace,
-         [](UIChanges& t) { t.bar.GetTransform().SetAsLastSibling(); }},
+         [](UIChanges& t) {
+             t.other.GetTransform().SetLocalPosition({10.0f, 20.0f, 0.0f});
+         }},
+        {"sibling order", Redraw::InPlace, [](UIChanges& t) { t.bar.GetTransform().SetAsLastSibling(); }},
         {"moved to another parent", Redraw::Whole,
          [](UIChanges& t) { t.other.GetTransform().SetParent(&t.panel.GetTransform(), false); }},
         {"hidden", Redraw::Whole, [](UIChanges& t) { t.button.GetGameObject().SetActive(false); }},
         {"graphic disabled", Redraw::Whole, [](UIChanges& t) { t.other.SetEnabled(false); }},
         {"group disabled", Redraw::InPlace, [](UIChanges& t) { t.group->SetEnabled(false); }},  // was at half
-        {"new image", Redraw::Whole, [](UIChanges& t) { t.MakeImage(t.panel, "new", {50.0f, 50.0f}, {20.0f, 20.0f}); }},
+        {"new image", Redraw::Whole,
+         [](UIChanges& t) {
+             t.MakeImage(t.panel, "new", {50.0f, 50.0f}, {20.0f, 20.0f});
+         }},
         {"screen resized", Redraw::Whole, [](UIChanges&) { Screen::SetSize(1280, 720); }},
         {"reference resolution", Redraw::Whole,
-         [](UIChanges& t) { t.canvas.SetReferenceResolution({1280.0f, 720.0f}); }},
+         [](UIChanges& t) {
+             t.canvas.SetReferenceResolution({1280.0f, 720.0f});
+         }},
     };
     for (const Change& change : changes) Expect(change);
 }
@@ -185,6 +210,17 @@ TEST_F(EveryChangeShows, EveryFrameOfATween) {
         EXPECT_EQ(ui->Renderer().RebuiltCanvases(), 0) << "frame " << frame;
         before = now;
     }
+}
+
+TEST_F(UIChanges, AHiddenPanelKeptUpToDateCostsNothingAndShowsItsStateWhenShown) {
+    other.GetGameObject().SetActive(false);
+    const std::vector<UIVertex> hidden = Build();
+    other.SetColor({0.0f, 0.0f, 1.0f, 1.0f});
+    other.GetComponent<RectTransform>()->SetSizeDelta({300.0f, 300.0f});
+    EXPECT_TRUE(Same(Build(), hidden));
+    EXPECT_EQ(ui->Renderer().RebuiltCanvases(), 0);
+    other.GetGameObject().SetActive(true);
+    EXPECT_EQ(Build().back().color, glm::vec4(0.0f, 0.0f, 1.0f, 1.0f));
 }
 
 TEST_F(UIChanges, TwoCanvasesRebuildOnTheirOwnAndDrawInOrder) {
