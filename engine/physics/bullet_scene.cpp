@@ -1,16 +1,44 @@
 #include "engine/physics/bullet_scene.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
 #include "engine/physics/collider_record.h"
 
 namespace eng::physics_detail {
+
+namespace {
+
+// Room around a moving object's exact box, and how many steps of its last
+// motion the box reaches ahead: debris drifting at walking pace then
+// re-boxes every second or so instead of every few steps.
+constexpr btScalar kFatMargin = 0.1f;
+constexpr btScalar kLookAheadSteps = 30.0f;
+// A longer move is a teleport, which says nothing about the next one.
+constexpr btScalar kLongestDrift = 0.5f;
+// Bullet gives up on boxes this big (squared diagonal); so do we.
+constexpr btScalar kHugeBox = 1e12f;
+
+}  // namespace
+
+// Bodies get Bullet's box update; collider objects are boxed by Move.
+class BulletScene::DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* o = m_collisionObjects[i];
+            if (o->getInternalType() == btCollisionObject::CO_RIGID_BODY && o->isActive()) updateSingleAabb(o);
+        }
+    }
+};
 
 BulletScene::BulletScene(btOverlapFilterCallback& filter)
     : m_Config(std::make_unique<btDefaultCollisionConfiguration>()),
       m_Dispatcher(std::make_unique<btCollisionDispatcher>(m_Config.get())),
       m_Broadphase(std::make_unique<btDbvtBroadphase>()),
       m_Solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      m_World(std::make_unique<btDiscreteDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(),
-                                                        m_Solver.get(), m_Config.get())) {
+      m_World(std::make_unique<DynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(), m_Solver.get(),
+                                              m_Config.get())) {
     m_Broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     // Static colliders are re-boxed only when they move; doing all of them
     // each step would cost as much as the rest of the step on a big raft.
@@ -42,6 +70,47 @@ void BulletScene::Remove(btCollisionObject& object, bool still) {
         RemoveStill(object);
     else
         m_World->removeCollisionObject(&object);
+}
+
+void BulletScene::ExactBox(const btCollisionObject& object, btVector3& min, btVector3& max) {
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    min -= threshold;
+    max += threshold;
+}
+
+void BulletScene::Move(btCollisionObject& object, const btTransform& pose, FatBox& fat) {
+    const btVector3 motion = pose.getOrigin() - object.getWorldTransform().getOrigin();
+    object.setWorldTransform(pose);
+    object.setInterpolationWorldTransform(pose);
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    btVector3 min, max;
+    ExactBox(object, min, max);
+    if (!((max - min).length2() < kHugeBox)) {
+        fat.valid = false;
+        m_World->updateSingleAabb(&object);  // Bullet's own handling of a lost object
+        return;
+    }
+    const bool inside = fat.valid && min.x() >= fat.min.x() && min.y() >= fat.min.y() &&
+                        min.z() >= fat.min.z() && max.x() <= fat.max.x() && max.y() <= fat.max.y() &&
+                        max.z() <= fat.max.z();
+    if (!inside) {
+        const btVector3 margin(kFatMargin, kFatMargin, kFatMargin);
+        fat.min = min - margin;
+        fat.max = max + margin;
+        if (motion.length2() < kLongestDrift * kLongestDrift)
+            for (int i = 0; i < 3; ++i) {
+                const btScalar ahead = motion[i] * kLookAheadSteps;
+                if (ahead < 0)
+                    fat.min[i] += ahead;
+                else
+                    fat.max[i] += ahead;
+            }
+        fat.valid = true;
+    }
+    // Inside, the broadphase only notes that the object is still on the move.
+    m_Broadphase->setAabb(proxy, fat.min, fat.max, m_Dispatcher.get());
 }
 
 void BulletScene::RefreshPairs(btCollisionObject& object) {

@@ -9,6 +9,8 @@
 
 namespace eng::physics_detail {
 
+struct FatBox;
+
 class BulletScene {
 public:
     explicit BulletScene(btOverlapFilterCallback& filter);
@@ -30,6 +32,18 @@ public:
     void RemoveStill(btCollisionObject& object);
     // Takes the object out of the world whichever way it went in.
     void Remove(btCollisionObject& object, bool still);
+
+    // Puts a collider object at `pose` and tells the broadphase. It holds a
+    // fat box: the exact box grown by a margin and stretched along the last
+    // motion, so an object that drifts a little each step is re-inserted and
+    // re-paired only when its exact box leaves the fat one. The narrowphase,
+    // every query and the trigger contacts test exact shapes after the
+    // broadphase, so a fat box only adds candidates. Bullet's own per-step
+    // box update leaves collider objects alone (bodies only): they are boxed
+    // here when they move.
+    void Move(btCollisionObject& object, const btTransform& pose, FatBox& fat);
+    // The object's exact box, as Bullet would give the broadphase.
+    static void ExactBox(const btCollisionObject& object, btVector3& min, btVector3& max);
 
     // Calls fn(btCollisionObject*) for every object whose broadphase box
     // overlaps [min, max]. fn must not add or remove objects.
@@ -58,6 +72,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> m_Dispatcher;
     std::unique_ptr<btDbvtBroadphase> m_Broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> m_Solver;
+    class DynamicsWorld;
     std::unique_ptr<btDiscreteDynamicsWorld> m_World;
     btAlignedObjectArray<const btDbvtNode*> m_Stack;
     int m_Depth = 0;  // nested box queries fall back to a local stack

@@ -22,6 +22,7 @@ void ColliderRecord::Clear() {
     transform = nullptr;
     role = ColliderRole::Static;
     dims = ShapeDims{};
+    fat = FatBox{};
     body = nullptr;
     childIndex = -1;
     relativeToBody = glm::mat4(1.0f);

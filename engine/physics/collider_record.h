@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <LinearMath/btVector3.h>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
@@ -36,6 +37,13 @@ enum class ColliderRole {
     Trigger,     // its own object, following its transform (or its body)
     Controller,  // a character controller's capsule
     BodyPart,    // a child shape of a body
+};
+
+// The broadphase box of a collider object that moves (see BulletScene::Move).
+struct FatBox {
+    btVector3 min{0, 0, 0};
+    btVector3 max{0, 0, 0};
+    bool valid = false;
 };
 
 // Triangles or hull points in the shape's frame, scaled to world size.
@@ -71,6 +79,7 @@ struct ColliderRecord final : TransformListener {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<MeshData> mesh;
     std::unique_ptr<btCollisionObject> object;  // every role but BodyPart
+    FatBox fat;                                 // the object's broadphase box once it moved
     BodyRecord* body = nullptr;                 // the body it moves with
     int childIndex = -1;                        // in the body's compound
     // Pose relative to the body's object when built into it, to notice a

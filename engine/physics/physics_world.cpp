@@ -204,6 +204,7 @@ void PhysicsWorld::Attach(ColliderRecord& r) {
     if (r.role == ColliderRole::Trigger && r.body) r.body->riders.push_back(&r);
 
     r.object = std::make_unique<btCollisionObject>();
+    r.fat = FatBox{};
     btCollisionObject& o = *r.object;
     o.setCollisionShape(r.shape.get());
     btTransform pose = ShapeWorldPose(c);
@@ -259,8 +260,11 @@ void PhysicsWorld::Detach(ColliderRecord& r) {
         r.stillTriggerSlot = -1;
     }
     if (r.object) {
-        if (btBroadphaseProxy* proxy = r.object->getBroadphaseHandle())
-            if (r.role == ColliderRole::Static) m_Scene->WakeBodiesIn(proxy->m_aabbMin, proxy->m_aabbMax);
+        if (r.role == ColliderRole::Static && r.object->getBroadphaseHandle()) {
+            btVector3 min, max;
+            BulletScene::ExactBox(*r.object, min, max);
+            m_Scene->WakeBodiesIn(min, max);
+        }
         m_Scene->Remove(*r.object, r.role == ColliderRole::Static);
         r.object.reset();
     }
@@ -349,36 +353,30 @@ void PhysicsWorld::SyncCollider(ColliderRecord& r) {
         r.syncedMatrix = m;
         const Transform& bt = r.body->component->GetTransform();
         btTransform simulated = r.body->body->getWorldTransform() * r.body->principal.inverse();
-        btTransform pose = simulated * PivotOf(bt).inverse() * ShapeWorldPose(c);
-        o.setWorldTransform(pose);
-        o.setInterpolationWorldTransform(pose);
-        m_Scene->World().updateSingleAabb(&o);
+        m_Scene->Move(o, simulated * PivotOf(bt).inverse() * ShapeWorldPose(c), r.fat);
         return;
     }
     if (!moved) return;
     r.syncedMatrix = m;
     o.activate(true);  // a trigger that sleeps between steps
-    btBroadphaseProxy* proxy = o.getBroadphaseHandle();
-    btVector3 oldMin = proxy->m_aabbMin, oldMax = proxy->m_aabbMax;
-    btTransform pose = ShapeWorldPose(c);
-    o.setWorldTransform(pose);
-    o.setInterpolationWorldTransform(pose);
-    m_Scene->World().updateSingleAabb(&o);
-    if (r.role == ColliderRole::Static) {
-        // Whatever rested on it or lies where it went must notice.
-        m_Scene->WakeBodiesIn(oldMin, oldMax);
-        m_Scene->WakeBodiesIn(proxy->m_aabbMin, proxy->m_aabbMax);
+    if (r.role != ColliderRole::Static) {
+        m_Scene->Move(o, ShapeWorldPose(c), r.fat);
+        return;
     }
+    // Whatever rested on it or lies where it went must notice.
+    btVector3 min, max;
+    BulletScene::ExactBox(o, min, max);
+    m_Scene->WakeBodiesIn(min, max);
+    m_Scene->Move(o, ShapeWorldPose(c), r.fat);
+    BulletScene::ExactBox(o, min, max);
+    m_Scene->WakeBodiesIn(min, max);
 }
 
 void PhysicsWorld::SyncController(ColliderRecord& r) {
     const glm::mat4& m = r.collider->GetTransform().LocalToWorldMatrix();
     if (SameMatrix(m, r.syncedMatrix)) return;
     r.syncedMatrix = m;
-    btTransform pose = ShapeWorldPose(*r.collider);
-    r.object->setWorldTransform(pose);
-    r.object->setInterpolationWorldTransform(pose);
-    m_Scene->World().updateSingleAabb(r.object.get());
+    m_Scene->Move(*r.object, ShapeWorldPose(*r.collider), r.fat);
 }
 
 void PhysicsWorld::TeleportBody(BodyRecord& b) {
