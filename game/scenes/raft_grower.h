@@ -11,7 +11,8 @@ struct BuildingObj;
 
 // Places `pieces` more floors on the next free rings; returns how many were
 // placed (fewer only when the floor's template is missing). Cells already
-// taken by an earlier call are skipped, so calls add up.
+// taken by an earlier call are skipped, so calls add up, and so are cells
+// something else stands in (the moored boat), as a player would leave them.
 int GrowRaft(BuildingParent& parent, const BuildingObj& floor, int pieces);
 
 }  // namespace Tarnwick
