@@ -1,5 +1,8 @@
 #include "engine/physics/bullet_scene.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 #include "engine/physics/collider_record.h"
@@ -8,13 +11,18 @@ namespace eng::physics_detail {
 
 namespace {
 
-// Room around a moving object's exact box, and how many steps of its last
-// motion the box reaches ahead: debris drifting at walking pace then
-// re-boxes every second or so instead of every few steps.
-constexpr btScalar kFatMargin = 0.1f;
-constexpr btScalar kLookAheadSteps = 30.0f;
+// Room around a moving object's exact box (the whole bobbing of floating
+// debris), and how far the box reaches ahead along its last motion: that
+// motion times a few seconds of steps, at most a metre. Drifting debris
+// then re-boxes every few seconds instead of every few steps.
+constexpr btScalar kFatMargin = 0.2f;
+constexpr btScalar kLookAheadSteps = 200.0f;
+constexpr btScalar kFarthestAhead = 1.0f;
 // A longer move is a teleport, which says nothing about the next one.
 constexpr btScalar kLongestDrift = 0.5f;
+// The resting tree is rebuilt once it changed by this many leaves, or by an
+// eighth of its size when that is more.
+constexpr int kRebuildAfterLeaves = 64;
 // Bullet gives up on boxes this big (squared diagonal); so do we.
 constexpr btScalar kHugeBox = 1e12f;
 
@@ -101,7 +109,7 @@ void BulletScene::Move(btCollisionObject& object, const btTransform& pose, FatBo
         fat.max = max + margin;
         if (motion.length2() < kLongestDrift * kLongestDrift)
             for (int i = 0; i < 3; ++i) {
-                const btScalar ahead = motion[i] * kLookAheadSteps;
+                const btScalar ahead = std::clamp(motion[i] * kLookAheadSteps, -kFarthestAhead, kFarthestAhead);
                 if (ahead < 0)
                     fat.min[i] += ahead;
                 else
@@ -111,6 +119,16 @@ void BulletScene::Move(btCollisionObject& object, const btTransform& pose, FatBo
     }
     // Inside, the broadphase only notes that the object is still on the move.
     m_Broadphase->setAabb(proxy, fat.min, fat.max, m_Dispatcher.get());
+}
+
+void BulletScene::BalanceStillTree() {
+    btDbvt& still = m_Broadphase->m_sets[1];
+    const int change = std::abs(still.m_leaves - m_StillLeavesAtBuild);
+    if (change < std::max(kRebuildAfterLeaves, m_StillLeavesAtBuild / 8)) return;
+    still.optimizeTopDown();
+    m_StillLeavesAtBuild = still.m_leaves;
+    // Bullet's own slow tidying of that tree has nothing left to do.
+    m_Broadphase->m_fixedleft = 0;
 }
 
 void BulletScene::RefreshPairs(btCollisionObject& object) {

@@ -50,6 +50,14 @@ public:
     template <class Fn>
     void ForEachInBox(const btVector3& min, const btVector3& max, Fn&& fn);
 
+    // Rebuilds the tree of the broadphase's resting objects when it grew or
+    // shrank by much since its last build. Bullet adds leaves one at a time,
+    // and a raft placed ring by ring gives a tree nearly as deep as a list
+    // (146 levels for 20,000 leaves), which every pair search, ray and sweep
+    // then walks. Call after a step: new objects join that tree at their
+    // second step.
+    void BalanceStillTree();
+
     // Drops the object's broadphase pairs and finds them again, so a changed
     // layer, ignore rule or role takes effect at once.
     void RefreshPairs(btCollisionObject& object);
@@ -76,6 +84,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> m_World;
     btAlignedObjectArray<const btDbvtNode*> m_Stack;
     int m_Depth = 0;  // nested box queries fall back to a local stack
+    int m_StillLeavesAtBuild = 0;
 };
 
 template <class Fn>

@@ -296,6 +296,7 @@ void PhysicsWorld::Step(float dt) {
     SyncBodies(dt);
     FlushDirtyBodies();
     m_Scene->World().stepSimulation(dt, 0);
+    m_Scene->BalanceStillTree();
     for (ColliderRecord* r : m_StillTriggers) r->object->forceActivationState(ISLAND_SLEEPING);
     WriteBodies();
     m_Triggers->Update(m_Scene->Dispatcher());
