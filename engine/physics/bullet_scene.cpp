@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 #include "engine/physics/collider_record.h"
@@ -26,6 +27,25 @@ constexpr int kRebuildAfterLeaves = 64;
 // Bullet gives up on boxes this big (squared diagonal); so do we.
 constexpr btScalar kHugeBox = 1e12f;
 
+// Bullet keeps a pair's contact points from step to step and only measures
+// them again, and box tests add no point once boxes part: an item that went
+// right through a zone would seem to stay in it for as long as the pair
+// lasts, and a fat box makes pairs last. A pair without contact response
+// (a trigger's) is there to tell what overlaps now, so its points are
+// dropped before each narrowphase of it.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (pair.m_algorithm && !(a->hasContactResponse() && b->hasContactResponse()) &&
+        dispatcher.needsCollision(a, b)) {
+        static btManifoldArray manifolds;  // one at a time: grows once
+        manifolds.resize(0);
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 }  // namespace
 
 // Bodies get Bullet's box update; collider objects are boxed by Move.
@@ -48,6 +68,7 @@ BulletScene::BulletScene(btOverlapFilterCallback& filter)
       m_World(std::make_unique<DynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(), m_Solver.get(),
                                               m_Config.get())) {
     m_Broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    m_Dispatcher->setNearCallback(&NearCallback);
     // Static colliders are re-boxed only when they move; doing all of them
     // each step would cost as much as the rest of the step on a big raft.
     m_World->setForceUpdateAllAabbs(false);

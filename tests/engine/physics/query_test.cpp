@@ -255,6 +255,44 @@ TEST_F(QueryTest, QueriesFollowCollidersThatMoveOrLeave) {
     EXPECT_EQ(physics.ColliderCount(), 0u);
 }
 
+TEST_F(QueryTest, ABigFloorKeepsEveryPieceAsItsTreeIsRebuilt) {
+    // Pieces placed one by one, then half of them taken away: each time the
+    // broadphase rebuilds the tree of resting colliders.
+    constexpr int kSide = 20;
+    std::vector<eng::GameObject*> pieces;
+    for (int x = 0; x < kSide; ++x)
+        for (int z = 0; z < kSide; ++z)
+            pieces.push_back(&Box({float(x), 0, float(z)}, {1, 0.2f, 1})->GetGameObject());
+    eng::Rigidbody* resting = BoxBody({0, 0.35f, 0}, glm::vec3(0.5f));
+    eng::Rigidbody* overHole = BoxBody({8, 0.35f, 8}, glm::vec3(0.5f));
+    const auto check = [&](const char* when) {
+        for (int i = 0; i < kSide * kSide; ++i) {
+            const glm::vec3 above(float(i / kSide), 5, float(i % kSide));
+            eng::RaycastHit hit;
+            const bool found = eng::Physics::Raycast(above + glm::vec3(0.4f, 0, 0.4f), {0, -1, 0}, hit, 10.0f);
+            const bool kept = pieces[size_t(i)] != nullptr;
+            ASSERT_EQ(found, kept) << when << ", piece " << i;
+            if (kept) {
+                EXPECT_EQ(hit.gameObject, pieces[size_t(i)]) << when << ", piece " << i;
+                EXPECT_FLOAT_EQ(hit.distance, 4.9f) << when << ", piece " << i;
+            }
+        }
+    };
+    Step(60);
+    check("placed");
+    EXPECT_NEAR(resting->GetTransform().Position().y, 0.35f, 0.01f);
+    for (int i = 1; i < kSide * kSide; i += 2) {
+        world.Destroy(pieces[size_t(i)]);
+        pieces[size_t(i)] = nullptr;
+    }
+    world.Destroy(pieces[8 * kSide + 8]);
+    pieces[8 * kSide + 8] = nullptr;
+    Step(60);
+    check("half taken away");
+    EXPECT_NEAR(resting->GetTransform().Position().y, 0.35f, 0.01f);
+    EXPECT_LT(overHole->GetTransform().Position().y, -1.0f);  // its piece went: it fell
+}
+
 TEST_F(QueryTest, UnsafeInputFindsNothing) {
     Box({0, 0, 2}, glm::vec3(1));
     const float nan = std::nanf("");

@@ -2,10 +2,12 @@
 // an exit when a collider leaves the world while inside.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
 #include "physics_fixture.h"
 
 namespace {
@@ -156,6 +158,45 @@ TEST_F(TriggerTest, ControllerAndStaticCollidersReachTriggers) {
     player->GetTransform().SetPosition({3, 0, 0});
     Step();
     EXPECT_EQ(events, (Events{"ladder exit player", "player exit ladder"}));
+}
+
+TEST_F(TriggerTest, DriftingTriggerMeetsOnlyWhatItsExactBoxTouches) {
+    // Like floating debris passing a ladder: moved a little every step, so
+    // the broadphase keeps a box around it wider than the item; enters,
+    // exits and queries must still follow the item's own box.
+    constexpr int kItemLayer = 3;
+    Zone({0, 0, 0}, {1, 1, 1}, "ladder");
+    eng::BoxCollider* box = Box({-3, 0, 0}, {1, 1, 1}, kItemLayer);
+    box->SetTrigger(true);
+    eng::GameObject* item = Logged(box, "item");
+    eng::Transform& t = item->GetTransform();
+    const auto beside = [&](float dx) {  // a small probe just off the item's leading face
+        return eng::Physics::CheckSphere(t.Position() + glm::vec3(0.5f + dx, 0, 0), 0.01f,
+                                         eng::LayerBit(kItemLayer), eng::QueryTriggerInteraction::Collide);
+    };
+    const auto rayHits = [&](float dx) {  // along z, just off the leading face
+        eng::RaycastHit hit;
+        return eng::Physics::Raycast(t.Position() + glm::vec3(0.5f + dx, 0, -3), {0, 0, 1}, hit, 6.0f,
+                                     eng::LayerBit(kItemLayer), eng::QueryTriggerInteraction::Collide);
+    };
+    int enters = 0, exits = 0;
+    for (int i = 0; i < 860; ++i) {
+        t.SetPosition(t.Position() + glm::vec3(0.007f, 0, 0));
+        Step();
+        for (const std::string& e : events) {
+            enters += e == "item enter ladder";
+            exits += e == "item exit ladder";
+        }
+        events.clear();
+        const float gap = std::abs(t.Position().x) - 1.0f;  // between the two boxes' faces
+        if (std::abs(gap) > 0.02f) {
+            ASSERT_EQ(enters > exits, gap < 0.0f) << "at x " << t.Position().x;
+        }
+        ASSERT_TRUE(beside(-0.03f) && rayHits(-0.03f)) << "at x " << t.Position().x;
+        ASSERT_FALSE(beside(0.03f) || rayHits(0.03f)) << "at x " << t.Position().x;
+    }
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(exits, 1);
 }
 
 TEST_F(TriggerTest, TriggerOnABodyRidesWithIt) {
