@@ -63,7 +63,7 @@ void PutInWater(Tarnwick::BoxItem& item) {
         at, eng::EulerToQuat({0.0f, a + eng::Random::Range(-30.0f, 30.0f), 0.0f}));
 }
 
-// Items the border took (or the hook collected) go back into the water, as
+// Items the border took or the hook brought in go back into the water, as
 // the spawner's pools would send them again. Each item tells it when it goes
 // out (ReturnWatch), so a frame looks only at those, not at all 200 (that was
 // a cache miss per item per frame, counted as the game's logic).
@@ -75,11 +75,10 @@ public:
     void Update() override {
         for (size_t i = 0; i < waiting.size();) {
             Tarnwick::BoxItem* item = waiting[i].Get();
-            if (item && !item->GetGameObject().ActiveSelf() && item->isHooked) {
-                ++i;
-                continue;
-            }
             if (item && !item->GetGameObject().ActiveSelf()) {
+                // One the hook brought in stays on the hook, switched off; a
+                // pool would take it back under its holder.
+                item->GetTransform().SetParent(nullptr, true);
                 PutInWater(*item);
                 item->GetGameObject().SetActive(true);
                 item->Init();
@@ -165,23 +164,6 @@ struct RaftScene {
     HookThrower* thrower = nullptr;
 };
 
-// Every pool member out at once, then back: a member allocates when it
-// first wakes, and the physics keeps a record per collider ever out at the
-// same time, which a long enough game reaches. The steady state starts after.
-void WakeEveryPoolMember(eng::World& world) {
-    auto* pools = world.FindObjectOfType<Tarnwick::ObjectController>();
-    if (!pools) return;
-    std::vector<eng::GameObject*> woken;
-    for (Tarnwick::ObjPull& pool : pools->objectsPool)
-        for (eng::Ref<eng::GameObject>& ref : pool.members) {
-            eng::GameObject* member = ref.Get();
-            if (!member || member->ActiveSelf()) continue;
-            member->SetActive(true);
-            woken.push_back(member);
-        }
-    for (eng::GameObject* member : woken) member->SetActive(false);
-}
-
 int DrawCalls(const eng::RenderStats& stats) {
     // Headless nothing is issued; each batch is one instanced call, and each
     // drawing camera adds its sky or clear, the sea, the rope and particles.
@@ -204,7 +186,8 @@ void BM_RaftFrame(benchmark::State& state) {
         world.Tick(kFrame);
     }
 
-    WakeEveryPoolMember(world);
+    // The steady state starts after every pool member has been out once.
+    if (auto* pools = world.FindObjectOfType<Tarnwick::ObjectController>()) pools->WakeEveryMember();
     for (int i = 0; i < kWarmUpFrames; ++i) {
         scene.Turn();
         world.Tick(kFrame);

@@ -88,6 +88,8 @@ public:
     int ChildCount() const { return static_cast<int>(m_Children.size()); }
     Transform* GetChild(int index) const { return m_Children.at(static_cast<size_t>(index)); }
     const std::vector<Transform*>& Children() const { return m_Children; }
+    // Room for this many children, so parenting them later does not allocate.
+    void ReserveChildren(size_t count) { m_Children.reserve(count); }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }

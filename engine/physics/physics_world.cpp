@@ -133,6 +133,9 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     std::unique_ptr<ColliderRecord> owned;
     if (m_FreeColliders.empty()) {
         owned = std::make_unique<ColliderRecord>();
+        // The free list can take every record back without growing.
+        const size_t records = m_Colliders.size() + 1;
+        if (m_FreeColliders.capacity() < records) m_FreeColliders.reserve(records * 2);
     } else {
         owned = std::move(m_FreeColliders.back());
         m_FreeColliders.pop_back();

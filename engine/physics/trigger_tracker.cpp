@@ -50,10 +50,12 @@ void ForEachRecipient(Collider& collider, Fn&& fn) {
 
 }  // namespace
 
+// Room for up to four contact points of a few hundred trigger pairs: a
+// busier step than any before must not grow the lists mid-game.
 TriggerTracker::TriggerTracker() {
-    m_Inside.reserve(64);
-    m_Found.reserve(64);
-    m_Events.reserve(64);
+    m_Inside.reserve(kReservedPairs);
+    m_Found.reserve(kReservedPairs);
+    m_Events.reserve(kReservedPairs);
 }
 
 void TriggerTracker::Collect(btDispatcher& dispatcher) {

@@ -32,6 +32,7 @@ public:
     size_t PairCount() const { return m_Inside.size(); }
 
 private:
+    static constexpr size_t kReservedPairs = 1024;
     struct Pair {
         uint64_t key;
         Collider* a;  // the one reported first

@@ -81,11 +81,9 @@ int Font::GlyphIndex(uint32_t codepoint) const {
         if (glyph < 0) glyph = stbtt_FindGlyphIndex(&m_Info->font, static_cast<int>(codepoint));
         return glyph;
     }
-    auto it = m_Other.find(codepoint);
-    if (it != m_Other.end()) return it->second;
-    const int glyph = stbtt_FindGlyphIndex(&m_Info->font, static_cast<int>(codepoint));
-    m_Other.emplace(codepoint, glyph);
-    return glyph;
+    // Rarer letters are looked up in the font's own table each time: a cache
+    // would allocate a node for each new one mid-game.
+    return stbtt_FindGlyphIndex(&m_Info->font, static_cast<int>(codepoint));
 }
 
 float Font::Advance(int glyph) const {

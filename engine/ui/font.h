@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -65,9 +64,8 @@ private:
     float m_LineGap = 0.0f;
     float m_EmScale = 1.0f;  // font units to em units
 
-    // Looked up once: glyph indices (-1 until then) and advances.
+    // Looked up once: glyph indices of the first 256 codepoints (-1 until then).
     mutable std::array<int, 256> m_Latin;
-    mutable std::unordered_map<uint32_t, int> m_Other;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/ui/glyph_atlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/render/texture.h"
@@ -24,7 +25,9 @@ GlyphAtlas& GlyphAtlas::Shared() {
     return *atlas;
 }
 
-GlyphAtlas::GlyphAtlas(int size) : m_Size(std::max(size, 64)) {
+GlyphAtlas::GlyphAtlas(int size) : m_Table(kTableSize), m_Size(std::max(size, 64)) {
+    // The largest glyph's box at the largest size, with room for wide ones.
+    m_Scratch.pixels.reserve(static_cast<size_t>(kMaxEmPixels) * kMaxEmPixels * 2);
     m_Texture = std::make_shared<Texture>("ui_glyphs", m_Size, m_Size, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f));
     m_Texture->SetWrap(TextureWrap::Clamp);
     m_Texture->SetMipmaps(false);
@@ -32,8 +35,17 @@ GlyphAtlas::GlyphAtlas(int size) : m_Size(std::max(size, 64)) {
 
 GlyphAtlas::~GlyphAtlas() = default;
 
+GlyphAtlas::Entry& GlyphAtlas::Find(uint64_t key) {
+    // Linear probing; the table is never more than three quarters full.
+    constexpr int kShift = 64 - std::countr_zero(kTableSize);
+    size_t i = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> kShift);
+    while (m_Table[i].key != 0 && m_Table[i].key != key) i = (i + 1) & (kTableSize - 1);
+    return m_Table[i];
+}
+
 void GlyphAtlas::Reset() {
-    m_Slots.clear();
+    std::fill(m_Table.begin(), m_Table.end(), Entry{});
+    m_Count = 0;
     std::vector<uint8_t>& px = m_Texture->MutablePixels();
     for (size_t i = 3; i < px.size(); i += 4) px[i] = 0;
     m_ShelfX = m_ShelfY = m_ShelfHeight = 0;
@@ -59,7 +71,8 @@ bool GlyphAtlas::Pack(int width, int height, int& x, int& y) {
 const GlyphSlot& GlyphAtlas::Get(const Font& font, int glyph, int emPixels) {
     emPixels = std::clamp(emPixels, 1, kMaxEmPixels);
     const uint64_t key = Key(font, glyph, emPixels);
-    if (auto it = m_Slots.find(key); it != m_Slots.end()) return it->second;
+    if (Entry& found = Find(key); found.key == key) return found.slot;
+    if (m_Count >= kMaxGlyphs) Reset();
 
     GlyphSlot slot;
     if (font.Rasterize(glyph, static_cast<float>(emPixels), m_Scratch)) {
@@ -68,7 +81,7 @@ const GlyphSlot& GlyphAtlas::Get(const Font& font, int glyph, int emPixels) {
         int x = 0, y = 0;
         if (!Pack(w, h, x, y)) {
             Reset();
-            if (!Pack(w, h, x, y)) return m_Slots[key];  // larger than the whole atlas: drawn as nothing
+            if (!Pack(w, h, x, y)) return Insert(key, GlyphSlot{});  // larger than the whole atlas: drawn as nothing
         }
         // Bitmap rows run top first; texture rows bottom first.
         std::vector<uint8_t>& px = m_Texture->MutablePixels();
@@ -89,7 +102,15 @@ const GlyphSlot& GlyphAtlas::Get(const Font& font, int glyph, int emPixels) {
                        static_cast<float>(m_Scratch.top - m_Scratch.height - kPadding)};
         slot.size = {static_cast<float>(w), static_cast<float>(h)};
     }
-    return m_Slots.emplace(key, slot).first->second;
+    return Insert(key, slot);
+}
+
+const GlyphSlot& GlyphAtlas::Insert(uint64_t key, const GlyphSlot& slot) {
+    Entry& e = Find(key);
+    e.key = key;
+    e.slot = slot;
+    ++m_Count;
+    return e.slot;
 }
 
 }  // namespace eng

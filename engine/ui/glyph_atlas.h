@@ -1,11 +1,13 @@
 #pragma once
 // Rasterised glyphs packed into one texture (white, coverage in alpha), by
-// font, glyph and em size in pixels. Glyphs are added on first use; when the
-// texture is full it is cleared and Generation() changes, so holders of
+// font, glyph and em size in pixels. Glyphs are added on first use, without
+// allocating (a fixed table, a scratch bitmap sized for the largest glyph),
+// so a label showing new letters mid-game costs no heap. When the texture or
+// the table is full both are cleared and Generation() changes, so holders of
 // slots look them up again.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -27,6 +29,9 @@ class GlyphAtlas {
 public:
     static constexpr int kDefaultSize = 1024;
     static constexpr int kMaxEmPixels = 256;
+    // Table slots; it is cleared with the texture when three quarters are used.
+    static constexpr size_t kTableSize = 4096;  // a power of two
+    static constexpr size_t kMaxGlyphs = kTableSize / 4 * 3;
 
     static GlyphAtlas& Shared();
     explicit GlyphAtlas(int size = kDefaultSize);
@@ -38,15 +43,22 @@ public:
     // The reference stays valid until the generation changes.
     const GlyphSlot& Get(const Font& font, int glyph, int emPixels);
     uint32_t Generation() const { return m_Generation; }
-    size_t GlyphCount() const { return m_Slots.size(); }
+    size_t GlyphCount() const { return m_Count; }
     const std::shared_ptr<Texture>& GetTexture() const { return m_Texture; }
 
 private:
+    struct Entry {
+        uint64_t key = 0;  // 0: free (a key's em size is never 0)
+        GlyphSlot slot;
+    };
     bool Pack(int width, int height, int& x, int& y);
     void Reset();
+    Entry& Find(uint64_t key);
+    const GlyphSlot& Insert(uint64_t key, const GlyphSlot& slot);
 
     std::shared_ptr<Texture> m_Texture;
-    std::unordered_map<uint64_t, GlyphSlot> m_Slots;
+    std::vector<Entry> m_Table;
+    size_t m_Count = 0;
     Font::Bitmap m_Scratch;
     int m_Size;
     int m_ShelfX = 0;

@@ -76,12 +76,15 @@ void Image::SetFillAmount(float amount) {
     Change(m_FillAmount, std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f));
 }
 
+void Image::Prepare() {
+    if (m_CellResolved) return;
+    m_Cell = SpriteAtlas::Shared().Acquire(m_Sprite.name);
+    m_CellResolved = true;
+}
+
 void Image::Fill(UIMeshWriter& out, const RectFrame& frame) {
     SpriteAtlas& atlas = SpriteAtlas::Shared();
-    if (!m_CellResolved) {
-        m_Cell = atlas.Acquire(m_Sprite.name);
-        m_CellResolved = true;
-    }
+    Prepare();
     const glm::vec4 uv = m_Cell >= 0 ? atlas.UVRect(m_Cell) : atlas.WhiteUV();
     const glm::vec2 uvMin(uv.x, uv.y), uvMax(uv.z, uv.w);
 

@@ -41,6 +41,8 @@ public:
     void SetPreserveAspect(bool on);
 
     void Fill(UIMeshWriter& out, const RectFrame& frame) override;
+    // Paints its sprite into the atlas now rather than when first drawn.
+    void Prepare();
 
 private:
     template <class T>

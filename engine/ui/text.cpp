@@ -143,6 +143,14 @@ glm::vec2 Text::PreferredSize() const {
     return layout.Size();
 }
 
+void Text::Prepare(size_t chars) {
+    m_Source.reserve(chars);
+    m_Plain.reserve(chars);
+    m_Spans.reserve(kReservedSpans);
+    m_Layout.Reserve(chars, TextLayout::kReservedLines);
+    Layout();
+}
+
 void Text::Fill(UIMeshWriter& out, const RectFrame& frame) {
     const Font& font = GetFont();
     if (!font.HasOutlines() || m_Settings.fontSize <= 0.0f) return;

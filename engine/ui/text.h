@@ -57,7 +57,12 @@ public:
 
     void Fill(UIMeshWriter& out, const RectFrame& frame) override;
 
+    // Lays the label out now, with room for texts of up to `chars` bytes, so
+    // its first showing or a new text of that length mid-game allocates nothing.
+    void Prepare(size_t chars = TextLayout::kReservedChars);
+
 private:
+    static constexpr size_t kReservedSpans = 4;
     void Parse() const;
     const TextLayout& LayoutIn(const UIRect& rect) const;
 

@@ -61,6 +61,13 @@ void TextLayout::AddLine(size_t begin, size_t end) {
     m_LineChars.push_back({begin, end});
 }
 
+void TextLayout::Reserve(size_t chars, size_t lines) {
+    m_Chars.reserve(chars);
+    m_Glyphs.reserve(chars);
+    m_Lines.reserve(lines);
+    m_LineChars.reserve(lines);
+}
+
 void TextLayout::Build(const Font& font, std::string_view plain, const std::vector<ColorSpan>& spans,
                        const TextSettings& settings, const UIRect& rect) {
     m_Chars.clear();
@@ -70,12 +77,7 @@ void TextLayout::Build(const Font& font, std::string_view plain, const std::vect
     m_Size = glm::vec2(0.0f);
     // Room for a label's usual longest text from the first layout, so a counter
     // or message growing during play does not allocate in the frame.
-    if (m_Chars.capacity() < kReservedChars) {
-        m_Chars.reserve(std::max(kReservedChars, plain.size()));
-        m_Glyphs.reserve(std::max(kReservedChars, plain.size()));
-        m_Lines.reserve(kReservedLines);
-        m_LineChars.reserve(kReservedLines);
-    }
+    if (m_Chars.capacity() < kReservedChars) Reserve(std::max(kReservedChars, plain.size()), kReservedLines);
     const float size = std::max(settings.fontSize, 0.0f);
 
     size_t span = 0;

@@ -52,14 +52,17 @@ public:
     void Build(const Font& font, std::string_view plain, const std::vector<ColorSpan>& spans,
                const TextSettings& settings, const UIRect& rect);
 
+    // Room for a text of `chars` characters on `lines` lines.
+    void Reserve(size_t chars, size_t lines);
+    static constexpr size_t kReservedChars = 32;
+    static constexpr size_t kReservedLines = 4;
+
     const std::vector<LaidGlyph>& Glyphs() const { return m_Glyphs; }
     const std::vector<TextLine>& Lines() const { return m_Lines; }
     // The widest line and the height from the first line's ascent to the last line's descent.
     glm::vec2 Size() const { return m_Size; }
 
 private:
-    static constexpr size_t kReservedChars = 32;
-    static constexpr size_t kReservedLines = 4;
     struct Char {
         uint32_t codepoint;
         int glyph;

@@ -24,9 +24,18 @@ void ShaftedProjectile::Awake() {
     OnReleased();
 }
 
+void ShaftedProjectile::ForgetStuckCollider() {
+    // A pooled arrow sticks into many pieces over a game: each rule left
+    // behind would stay in the physics world for good.
+    eng::Collider* stuck = m_StuckCollider.Get();
+    if (m_Collider && stuck) eng::Physics::IgnoreCollision(*m_Collider, *stuck, false);
+    m_StuckCollider.Reset();
+}
+
 void ShaftedProjectile::OnUse() {
     m_Done = m_Launched = m_Stuck = false;
     m_StuckIn.Reset();
+    ForgetStuckCollider();
     if (m_Collider) m_Collider->SetEnabled(false);
     if (m_Pickup) {
         m_Pickup->isTake = false;
@@ -37,6 +46,7 @@ void ShaftedProjectile::OnUse() {
 void ShaftedProjectile::OnReleased() {
     m_Done = m_Launched = m_Stuck = false;
     m_StuckIn.Reset();
+    ForgetStuckCollider();
     if (m_Collider) m_Collider->SetEnabled(false);
     if (m_Pickup) m_Pickup->SetEnabled(false);
 }
@@ -104,7 +114,11 @@ void ShaftedProjectile::OnHit(const eng::RaycastHit& hit, const glm::vec3& forwa
     m_StuckIn.Reset(hit.gameObject);
     m_ReleaseTime = eng::Time::Now() + kStuckSeconds;
     m_TwangSettings.Audio.Play(ItemSelection::Method::RandomExcludeLast, m_AudioSource, 1.0f);
-    if (m_Collider && hit.collider) eng::Physics::IgnoreCollision(*m_Collider, *hit.collider);
+    if (m_Collider && hit.collider) {
+        ForgetStuckCollider();
+        eng::Physics::IgnoreCollision(*m_Collider, *hit.collider);
+        m_StuckCollider.Reset(hit.collider);
+    }
     if (m_Pickup) {
         m_Pickup->isTake = false;
         m_Pickup->SetEnabled(true);

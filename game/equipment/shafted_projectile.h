@@ -76,11 +76,14 @@ private:
     void OnReleased();
     void OnHit(const eng::RaycastHit& hit, const glm::vec3& forward, bool sea);
     void Release();
+    // Lets the arrow meet again what it was stuck in.
+    void ForgetStuckCollider();
 
     bool m_Done = false, m_Launched = false, m_Stuck = false;
     glm::vec3 m_Velocity{0.0f};
     float m_ReleaseTime = 0.0f;
     eng::Ref<eng::GameObject> m_StuckIn;
+    eng::Ref<eng::Collider> m_StuckCollider;  // the one it ignores while stuck
     Pooling::PoolableObject* m_Poolable = nullptr;
 };
 

@@ -41,6 +41,11 @@ void HookController::Init() {
     isStartCor = false;
     timerInsantly = maxTimerInst;
     m_Found.reserve(kFoundCapacity);
+    // A full catch hangs on the hook as its children.
+    if (eng::GameObject* hook = hookTr.Get()) {
+        eng::Transform& h = hook->GetTransform();
+        h.ReserveChildren(h.Children().size() + static_cast<size_t>(itemsCount));
+    }
 }
 
 void HookController::OnEnable() {

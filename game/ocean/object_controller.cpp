@@ -63,6 +63,19 @@ eng::GameObject* ObjectController::HandOut(int index) {
     return nullptr;
 }
 
+void ObjectController::WakeEveryMember() {
+    CreatePools();
+    std::vector<eng::GameObject*> woken;
+    for (ObjPull& pool : objectsPool)
+        for (eng::Ref<eng::GameObject>& ref : pool.members) {
+            eng::GameObject* member = ref.Get();
+            if (!member || member->ActiveSelf()) continue;
+            member->SetActive(true);
+            woken.push_back(member);
+        }
+    for (eng::GameObject* member : woken) member->SetActive(false);
+}
+
 eng::GameObject* ObjectController::GetObjRes(int index) {
     eng::GameObject* member = HandOut(index);
     if (member)

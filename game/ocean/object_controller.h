@@ -31,6 +31,11 @@ public:
     // The same on pool `id`, not prepared.
     eng::GameObject* GetObjPool(int id);
 
+    // Every member held out at once, then back: what a member allocates when
+    // it first wakes, and the physics' records for all of them out together,
+    // are then done, as a long enough game does them.
+    void WakeEveryMember();
+
 private:
     eng::GameObject* HandOut(int index);
 

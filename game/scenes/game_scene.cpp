@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/ui_warm.h"
 #include "game/ads/ads_builder.h"
 #include "game/ads/ads_control.h"
 #include "game/content/particle_presets.h"
@@ -128,6 +129,15 @@ void RegisterScenes(const GameConfig& config, eng::PlayerNotices* notices, eng::
             control->showAdsStart = config.adsConf.showAdsStart;
         });
         steps.Add("wiring", [](eng::World& world) { WireGameController(world); });
+        // Screens shown only later (death, pause, messages) are readied now, not mid-game.
+        steps.Add("warm ui", [&config](eng::World& world) {
+            eng::UIWarmer& warmer = eng::WarmUI(world);
+            // An item's icon first shows when one is first picked up, a message's
+            // (saved, a notice) when it first comes: both in the middle of play.
+            for (const ItemCat& category : config.itemsConf.itemCategories)
+                for (const Item& item : category.Items) warmer.AddSprite(item.icon.name);
+            for (const SpriteItem& sprite : config.spriteConf.sprites) warmer.AddSprite(sprite.icon.name);
+        });
     });
     RegisterMenuScene();
 }

@@ -4,6 +4,8 @@
 
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_warm.h"
 
 namespace Tarnwick {
 
@@ -19,6 +21,9 @@ void CreatePool(eng::World& world, const eng::TemplateRef& row, eng::GameObject*
         Row* msg = go ? go->GetComponent<Row>() : nullptr;
         if (!msg) continue;
         pool.emplace_back(msg);
+        // Room for the longest message, so showing one allocates nothing.
+        eng::WarmUI(go->GetTransform());
+        if (eng::Text* text = msg->nameMsg.Get()) text->Prepare(MsgController::kMessageChars);
         msg->isReady = true;
         go->SetActive(false);
     }

@@ -22,6 +22,7 @@ namespace Tarnwick {
 class MsgController : public eng::Component {
 public:
     static constexpr int32_t kMaxCounter = 99;
+    static constexpr size_t kMessageChars = 96;  // room kept in each row's label
 
     std::array<eng::TemplateRef, 2> itemMsg;  // 0: item row, 1: info row
     std::vector<eng::Ref<ItemMsg>> listMsgs;

@@ -6,11 +6,16 @@
 
 namespace Tarnwick {
 
-void ScreenDeath::Start() {
-    if (panelBack) panelBack->SetAnchoredPositionY(endPanel);
+// Bound when the scene loads (the screen is built shown), not when the
+// player first dies: binding allocates, and that would be mid-game.
+void ScreenDeath::Awake() {
     ListenClick(btnMenu, *this, &ScreenDeath::MenuGo);
     ListenClick(btnRestart, *this, &ScreenDeath::Restart);
     ListenClick(btnContinue, *this, &ScreenDeath::ContinueGame);
+}
+
+void ScreenDeath::Start() {
+    if (panelBack) panelBack->SetAnchoredPositionY(endPanel);
 }
 
 void ScreenDeath::OnShow() {

@@ -29,6 +29,7 @@ public:
     void Restart();
     void ContinueGame();
 
+    void Awake() override;
     void Start() override;
     void OnShow() override;
 

@@ -31,8 +31,12 @@ void ScreenMissions::Init(const MissionConfig& conf, MissionController& missions
     if (CellGrid* grid = parent->GetComponent<CellGrid>()) grid->Arrange();
 }
 
-void ScreenMissions::Start() {
+// At scene load, not on the first opening (binding allocates).
+void ScreenMissions::Awake() {
     ListenClick(panel.btnClose, *this, &ScreenMissions::CloseWindow);
+}
+
+void ScreenMissions::Start() {
     panel.Rest();
 }
 

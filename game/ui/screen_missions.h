@@ -38,6 +38,7 @@ public:
     // A row's take button: stored as taken first, then the experience.
     void TakeReward(int dx, int exp);
 
+    void Awake() override;
     void Start() override;
     void OnShow() override;
 };

@@ -5,7 +5,8 @@
 
 namespace Tarnwick {
 
-void ScreenPause::Start() {
+// At scene load, not on the first pause (binding allocates).
+void ScreenPause::Awake() {
     ListenClick(btnResume, *this, &ScreenPause::Resume);
 }
 

@@ -16,7 +16,7 @@ public:
 
     void Resume();
 
-    void Start() override;
+    void Awake() override;
     void OnShow() override;
     void OnHide() override;
 };

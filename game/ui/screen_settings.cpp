@@ -9,7 +9,8 @@
 
 namespace Tarnwick {
 
-void ScreenSettings::Start() {
+// At scene load, not on the first opening (binding allocates).
+void ScreenSettings::Awake() {
     ListenClick(btnClose, *this, &ScreenSettings::Close);
     ListenClick(btnMenu, *this, &ScreenSettings::MenuGo);
     ListenClick(btnSave, *this, &ScreenSettings::Save);
@@ -23,6 +24,9 @@ void ScreenSettings::Start() {
         slider->OnValueChanged().AddListener([self = eng::Ref<ScreenSettings>(this)](float value) {
             if (self.Alive()) self->SliderSensChange(value);
         });
+}
+
+void ScreenSettings::Start() {
     SetSlider();
 }
 

@@ -57,6 +57,7 @@ public:
     static constexpr const char* kAutosaveKey = "Autosave";  // int: 1 on (default), 0 off
     static bool AutosaveOn();
 
+    void Awake() override;
     void Start() override;
     void OnShow() override;
     void OnHide() override;

@@ -27,7 +27,8 @@ constexpr std::array<const char*, TouchLayout::kCount> kShownNames{"Stick", "Loo
 
 }  // namespace
 
-void ScreenTouchLayout::Start() {
+// At scene load, not on the first opening (binding allocates).
+void ScreenTouchLayout::Awake() {
     ListenClick(btnSmaller, *this, &ScreenTouchLayout::Smaller);
     ListenClick(btnBigger, *this, &ScreenTouchLayout::Bigger);
     ListenClick(btnReset, *this, &ScreenTouchLayout::ResetLayout);

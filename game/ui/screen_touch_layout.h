@@ -45,7 +45,7 @@ public:
     void ResetLayout();
     void Done();
 
-    void Start() override;
+    void Awake() override;
     void OnShow() override;
     void OnHide() override;
     void Update() override;

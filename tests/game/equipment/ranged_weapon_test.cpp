@@ -2,8 +2,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "game/equipment/equipment_controller.h"
+#include "game/equipment/object_pool.h"
 #include "game/equipment/shafted_projectile.h"
 #include "game/equipment/weapon_item.h"
 #include "game/framework/player.h"
@@ -151,6 +153,51 @@ TEST(ShaftedProjectileTest, AnArrowThatMeetsNothingFollowsTheBallisticPathAndGoe
     EXPECT_NEAR(glm::dot(go->GetTransform().Forward(), glm::normalize(v)), 1.0f, 1e-4f);
     for (int i = 0; i < 410; ++i) world.Tick(0.02);
     EXPECT_FALSE(go->ActiveSelf());
+}
+
+// A pooled arrow sticks into one piece after another over a game: only the
+// piece it is stuck in now may be left out of its collisions.
+TEST(ShaftedProjectileTest, AnArrowIgnoresOnlyWhatItIsStuckInAndForgetsItWhenBackInItsPool) {
+    eng::World world;
+    auto* pooling = world.CreateObject("Pooling")->AddComponent<Vornholt::Pooling::PoolingManager>();
+    pooling->CreatePool(
+        [](eng::World& w, eng::Transform* parent) {
+            eng::GameObject* go = w.CreateObject("Arrow", parent);
+            auto* collider = go->AddComponent<eng::BoxCollider>(glm::vec3(0.08f, 0.08f, 0.7f));
+            auto* arrow = go->AddComponent<Vornholt::ShaftedProjectile>();
+            arrow->m_Mask = ~0u;
+            arrow->m_Collider = collider;
+            return go;
+        },
+        1, 1, false, "Arrow", 0.0f);
+    eng::Collider* walls[2];
+    for (int i = 0; i < 2; ++i) {
+        eng::GameObject* wall = world.CreateObject("Wall");
+        wall->GetTransform().SetPosition({i * 10.0f, 0.0f, 5.0f});
+        walls[i] = wall->AddComponent<eng::BoxCollider>(glm::vec3(2.0f, 2.0f, 0.5f));
+    }
+    auto shootAt = [&](float x) {
+        Vornholt::Pooling::PoolableObject* obj = pooling->GetObject("Arrow", {x, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0));
+        auto* arrow = obj ? obj->GetComponent<Vornholt::ShaftedProjectile>() : nullptr;
+        if (!arrow) return static_cast<Vornholt::ShaftedProjectile*>(nullptr);
+        arrow->m_Pooling = pooling;
+        arrow->Launch({0.0f, 0.0f, 30.0f});
+        for (int i = 0; i < 30 && !arrow->Stuck(); ++i) world.Tick(0.02);
+        return arrow;
+    };
+    Vornholt::ShaftedProjectile* arrow = shootAt(0.0f);
+    ASSERT_TRUE(arrow && arrow->Stuck());
+    eng::Collider& own = *arrow->m_Collider;
+    EXPECT_TRUE(eng::Physics::GetIgnoreCollision(own, *walls[0]));
+
+    pooling->ReleaseObject(arrow->GetGameObject().GetComponent<Vornholt::Pooling::PoolableObject>());
+    EXPECT_FALSE(eng::Physics::GetIgnoreCollision(own, *walls[0]));
+
+    // The one arrow of the pool again, into the other wall.
+    ASSERT_EQ(shootAt(10.0f), arrow);
+    ASSERT_TRUE(arrow->Stuck());
+    EXPECT_FALSE(eng::Physics::GetIgnoreCollision(own, *walls[0]));
+    EXPECT_TRUE(eng::Physics::GetIgnoreCollision(own, *walls[1]));
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+// A counted stretch of the real Game scene: once it has settled (its sprites
+// painted, every pool member woken once), play and the first showing of the
+// screens and messages that come in the middle of a game allocate nothing.
+// This suite replaces the global operator new to count.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bench/support/allocation_counter.h"
+#include "engine/input/input_system.h"
+#include "engine/ui/ui_warm.h"
+#include "game/core/save_controller.h"
+#include "game/ocean/object_controller.h"
+#include "game/ui/screen_death.h"
+#include "game/ui/screen_pause.h"
+#include "game/ui/screen_settings.h"
+#include "tests/game/scenes/game_scene_fixture.h"
+
+namespace Tarnwick::scene_test {
+namespace {
+
+class SteadyFrameTest : public GameSceneTest {
+protected:
+    // Walks forward, turning, and counts what the frames allocate (the fed
+    // input is not the frame's).
+    uint64_t CountedFrames(int n) {
+        uint64_t total = 0;
+        for (int i = 0; i < n; ++i) {
+            session->systems.input->FeedEvent(eng::InputEvent::MouseMove({0.0f, 0.0f}, {1.0f, 0.0f}));
+            bench::AllocationScope scope;
+            world->Tick(kFrame);
+            total += scope.Count();
+        }
+        return total;
+    }
+};
+
+TEST_F(SteadyFrameTest, PlayAndTheFirstDeathPauseSettingsAndMessageAllocateNothingOnceSettled) {
+    auto* warmer = world->FindObjectOfType<eng::UIWarmer>(true);
+    ASSERT_NE(warmer, nullptr);
+    for (int i = 0; i < 2000 && warmer->Pending() > 0; ++i) Frames(1);
+    EXPECT_EQ(warmer->Pending(), 0u);
+    auto* pools = world->FindObjectOfType<ObjectController>();
+    ASSERT_NE(pools, nullptr);
+    pools->WakeEveryMember();
+    session->systems.input->FeedEvent(eng::InputEvent::KeyDown(eng::KeyFromName("w")));
+    Frames(120);
+
+    EXPECT_EQ(CountedFrames(240), 0u) << "walking about";
+
+    const std::string message = "The raft creaks as a wave lifts it";
+    const std::string icon = SaveController::kSavedIcon;
+    bench::AllocationScope messageScope;
+    gc->AddInfoMsg(message, icon);
+    EXPECT_EQ(messageScope.Count(), 0u);
+    EXPECT_EQ(CountedFrames(240), 0u) << "a message coming up";
+
+    bench::AllocationScope deathScope;
+    gc->DeadPlayer();
+    EXPECT_EQ(deathScope.Count() + CountedFrames(120), 0u) << "the death screen";
+    ASSERT_TRUE(gc->screens->FoundScreen<ScreenDeath>()->IsShowed());
+    gc->ResetGame(true);
+    Frames(60);
+
+    gc->screens->PushScreen<ScreenPause>(true);
+    EXPECT_EQ(CountedFrames(60), 0u) << "the pause screen";
+    gc->screens->HideScreen<ScreenPause>();
+    gc->screens->PushScreen<ScreenSettings>(true);
+    EXPECT_EQ(CountedFrames(60), 0u) << "the settings screen";
+}
+
+}  // namespace
+}  // namespace Tarnwick::scene_test
