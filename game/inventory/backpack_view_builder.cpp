@@ -81,6 +81,8 @@ void BuildDetail(eng::World& world, eng::Transform& screen, ScreenInventory& inv
 }  // namespace
 
 ScreenInventory& BuildBackpackView(eng::World& world, eng::Transform& uiRoot) {
+    // The screen binds its buttons when it wakes: after they are all made.
+    eng::World::DeferAwakeScope defer(world);
     inventory_sprites::DefineInventorySprites();
     eng::RectTransform& root = Rect(world, uiRoot, kBackpackScreenName);
     root.Stretch();

@@ -48,6 +48,8 @@ void BuildDetail(Maker& make, eng::Transform& panel, ScreenCraft& screen) {
 }  // namespace
 
 ScreenCraft& BuildCraftView(eng::World& world, eng::Transform& uiRoot) {
+    // The screen binds its buttons when it wakes: after they are all made.
+    eng::World::DeferAwakeScope defer(world);
     Maker make(world);
     const auto frame = BuildScreenFrame<ScreenCraft>(make, uiRoot, kCraftScreenName, "CRAFTING", "Hammer",
                                                      kCraftCloseButton);

@@ -1,5 +1,6 @@
 #include "game/inventory/fishnet_view_builder.h"
 
+#include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/inventory/cell_grid.h"
@@ -18,6 +19,8 @@ constexpr int kColumns = 4;
 }  // namespace
 
 ScreenFishnet& BuildFishnetView(eng::World& world, eng::Transform& uiRoot) {
+    // The screen binds its buttons when it wakes: after they are all made.
+    eng::World::DeferAwakeScope defer(world);
     inventory_sprites::DefineInventorySprites();
     SlidingPanel slide;
     const PanelView view = BuildPanelView(world, uiRoot, kFishnetScreenName, kPanel, "FISHNET", slide);

@@ -17,9 +17,13 @@ void ScreenChestSupply::Init(InventoryController* _inventory) {
         if (icon) icon->ClearSprite();
 }
 
-void ScreenChestSupply::Start() {
+// At scene load, not on the first opening (binding allocates).
+void ScreenChestSupply::Awake() {
     ListenClick(panel.btnClose, *this, &ScreenChestSupply::CloseWindow);
     ListenClick(btnTake, *this, &ScreenChestSupply::TakeSupply);
+}
+
+void ScreenChestSupply::Start() {
     panel.Rest();
 }
 

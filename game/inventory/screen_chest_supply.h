@@ -49,6 +49,7 @@ public:
     void TakeSupply();
     void CloseWindow();
 
+    void Awake() override;
     void Start() override;
     void OnShow() override;
 

@@ -23,7 +23,8 @@ void ScreenCraft::Init(int32_t /*count*/) {
     ClearPad();
 }
 
-void ScreenCraft::Start() {
+// At scene load, not on the first opening (binding allocates).
+void ScreenCraft::Awake() {
     const auto listen = [this](const eng::Ref<eng::Button>& button, auto action) {
         if (eng::Button* b = button.Get())
             b->OnClick().AddListener([self = eng::Ref<ScreenCraft>(this), action] {

@@ -32,7 +32,7 @@ public:
     CraftLinks links;
 
     void Init(int32_t count);
-    void Start() override;
+    void Awake() override;
     void OnShow() override;
     void Close();
 

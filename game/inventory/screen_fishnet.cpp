@@ -30,10 +30,14 @@ void ScreenFishnet::Init(int32_t count) {
     if (CellGrid* grid = parent->GetComponent<CellGrid>()) grid->Arrange();
 }
 
-void ScreenFishnet::Start() {
+// At scene load, not on the first opening (binding allocates).
+void ScreenFishnet::Awake() {
     ListenClick(panel.btnClose, *this, &ScreenFishnet::Close);
-    panel.Rest();
     ListenClick(btnTake, *this, &ScreenFishnet::BtnTake);
+}
+
+void ScreenFishnet::Start() {
+    panel.Rest();
 }
 
 void ScreenFishnet::SetBuild(const std::string& name, FishnetBuild& crb) {

@@ -52,6 +52,7 @@ public:
     ScreenFishnetLinks links;
 
     void Init(int32_t count);
+    void Awake() override;
     void Start() override;
     void OnShow() override;
     void OnHide() override;

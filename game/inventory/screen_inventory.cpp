@@ -32,10 +32,14 @@ void ScreenInventory::CreateCells(int32_t count, eng::GameObject* parent, float 
     if (CellGrid* grid = parent->GetComponent<CellGrid>()) grid->Arrange();
 }
 
-void ScreenInventory::Start() {
+// At scene load, not on the first opening (binding allocates).
+void ScreenInventory::Awake() {
     ListenClick(btnClose, *this, &ScreenInventory::Close);
     ListenClick(btnUse, *this, &ScreenInventory::BtnUse);
     ListenClick(btnDrop, *this, &ScreenInventory::BtnDrop);
+}
+
+void ScreenInventory::Start() {
     ShowDetail(nullptr);
 }
 

@@ -72,6 +72,7 @@ public:
     void BtnDrop();
     bool IsChestShown() const;
 
+    void Awake() override;
     void Start() override;
     void OnShow() override;
     void OnHide() override;

@@ -47,7 +47,8 @@ void ScreenWorkbench::Init(int32_t count, const std::string& name) {
     if (eng::Text* title = txtName.Get()) title->SetText(name);
 }
 
-void ScreenWorkbench::Start() {
+// At scene load, not on the first opening (binding allocates).
+void ScreenWorkbench::Awake() {
     ListenClick(btnClose, *this, &ScreenWorkbench::Close);
     ListenClick(btnCraft, *this, &ScreenWorkbench::CraftBtn);
     ListenClick(btnTake, *this, &ScreenWorkbench::TakeBtn);

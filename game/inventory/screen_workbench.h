@@ -42,7 +42,7 @@ public:
     ScreenWorkbenchLinks links;
 
     void Init(int32_t count, const std::string& name);
-    void Start() override;
+    void Awake() override;
     void Update() override;
     void OnShow() override;
     void Close();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/inventory/inventory_sprites.h"
@@ -17,6 +18,8 @@ constexpr float kSlotStep = 300.0f;
 }  // namespace
 
 ScreenChestSupply& BuildSupplyView(eng::World& world, eng::Transform& uiRoot) {
+    // The screen binds its buttons when it wakes: after they are all made.
+    eng::World::DeferAwakeScope defer(world);
     inventory_sprites::DefineInventorySprites();
     SlidingPanel slide;
     const PanelView view = BuildPanelView(world, uiRoot, "ScreenChestSupply", kPanel, "Supplies", slide);

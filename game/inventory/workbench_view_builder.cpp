@@ -14,6 +14,8 @@ constexpr vec4 kTakeColor{0.98f, 0.62f, 0.16f, 1.0f};
 }  // namespace
 
 ScreenWorkbench& BuildWorkbenchView(eng::World& world, eng::Transform& uiRoot) {
+    // The screen binds its buttons when it wakes: after they are all made.
+    eng::World::DeferAwakeScope defer(world);
     Maker make(world);
     const auto frame = BuildScreenFrame<ScreenWorkbench>(make, uiRoot, kWorkbenchScreenName, "WORKBENCH",
                                                          "Workbench", kWorkbenchCloseButton);

@@ -1,5 +1,6 @@
 #include "game/ui/missions_view_builder.h"
 
+#include "engine/core/world.h"
 #include "engine/core/object_template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -65,6 +66,8 @@ void RegisterMissionTemplates() {
 }
 
 ScreenMissions& BuildMissionsView(eng::World& world, eng::Transform& uiRoot) {
+    // The screen binds its buttons when it wakes: after they are all made.
+    eng::World::DeferAwakeScope defer(world);
     RegisterMissionTemplates();
     ScreenMissions* screen = nullptr;
     SlidingPanel slide;

@@ -15,6 +15,8 @@ float LayerKey(const GUIScreen& screen) {
 void ScreensController::Awake() {
     RegisterInstance();
     screens = currentScreens;
+    // Every screen pushed at once at most: the first pop-up mid-game does not grow the stack.
+    screenStack.reserve(screens.size());
 }
 
 void ScreensController::Start() {

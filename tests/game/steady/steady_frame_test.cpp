@@ -1,6 +1,6 @@
 // A counted stretch of the real Game scene: once it has settled (its sprites
-// painted, every pool member woken once), play and the first showing of the
-// screens and messages that come in the middle of a game allocate nothing.
+// painted, every pool member woken once), play and the first showing of a
+// message and of the screens that come in the middle of a game allocate nothing.
 // This suite replaces the global operator new to count.
 #include <gtest/gtest.h>
 
@@ -9,9 +9,12 @@
 #include "bench/support/allocation_counter.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/ui_warm.h"
+#include "engine/store/prefs.h"
+#include "game/ads/ads_control.h"
 #include "game/core/save_controller.h"
 #include "game/ocean/object_controller.h"
 #include "game/ui/screen_death.h"
+#include "game/ui/screen_framework/screens_controller.h"
 #include "game/ui/screen_pause.h"
 #include "game/ui/screen_settings.h"
 #include "tests/game/scenes/game_scene_fixture.h"
@@ -35,7 +38,10 @@ protected:
     }
 };
 
-TEST_F(SteadyFrameTest, PlayAndTheFirstDeathPauseSettingsAndMessageAllocateNothingOnceSettled) {
+TEST_F(SteadyFrameTest, PlayAndTheFirstMessagePauseSettingsAndDeathAllocateNothingOnceSettled) {
+    // A returning player: the first run's ad, 15 s in, writes a new store key once.
+    eng::Prefs::SetInt(AdsControl::kShowStartKey, 1);
+    Reload();
     auto* warmer = world->FindObjectOfType<eng::UIWarmer>(true);
     ASSERT_NE(warmer, nullptr);
     for (int i = 0; i < 2000 && warmer->Pending() > 0; ++i) Frames(1);
@@ -50,23 +56,29 @@ TEST_F(SteadyFrameTest, PlayAndTheFirstDeathPauseSettingsAndMessageAllocateNothi
 
     const std::string message = "The raft creaks as a wave lifts it";
     const std::string icon = SaveController::kSavedIcon;
-    bench::AllocationScope messageScope;
-    gc->AddInfoMsg(message, icon);
-    EXPECT_EQ(messageScope.Count(), 0u);
-    EXPECT_EQ(CountedFrames(240), 0u) << "a message coming up";
-
-    bench::AllocationScope deathScope;
-    gc->DeadPlayer();
-    EXPECT_EQ(deathScope.Count() + CountedFrames(120), 0u) << "the death screen";
-    ASSERT_TRUE(gc->screens->FoundScreen<ScreenDeath>()->IsShowed());
-    gc->ResetGame(true);
-    Frames(60);
-
-    gc->screens->PushScreen<ScreenPause>(true);
-    EXPECT_EQ(CountedFrames(60), 0u) << "the pause screen";
+    {
+        bench::AllocationScope scope;
+        gc->AddInfoMsg(message, icon);
+        EXPECT_EQ(scope.Count() + CountedFrames(240), 0u) << "a message coming up";
+    }
+    {
+        bench::AllocationScope scope;
+        gc->screens->PushScreen<ScreenPause>(true);
+        EXPECT_EQ(scope.Count() + CountedFrames(60), 0u) << "the pause screen";
+    }
     gc->screens->HideScreen<ScreenPause>();
-    gc->screens->PushScreen<ScreenSettings>(true);
-    EXPECT_EQ(CountedFrames(60), 0u) << "the settings screen";
+    {
+        bench::AllocationScope scope;
+        gc->screens->PushScreen<ScreenSettings>(true);
+        EXPECT_EQ(scope.Count() + CountedFrames(60), 0u) << "the settings screen";
+    }
+    gc->screens->HideScreen<ScreenSettings>();
+    {
+        bench::AllocationScope scope;
+        gc->DeadPlayer();
+        EXPECT_EQ(scope.Count() + CountedFrames(120), 0u) << "the death screen";
+    }
+    EXPECT_TRUE(gc->screens->FoundScreen<ScreenDeath>()->IsShowed());
 }
 
 }  // namespace
