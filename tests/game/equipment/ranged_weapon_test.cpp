@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
@@ -169,7 +171,7 @@ TEST(ShaftedProjectileTest, AnArrowIgnoresOnlyWhatItIsStuckInAndForgetsItWhenBac
             arrow->m_Collider = collider;
             return go;
         },
-        1, 1, false, "Arrow", 0.0f);
+        1, 1, false, "Arrow", std::numeric_limits<float>::infinity());
     eng::Collider* walls[2];
     for (int i = 0; i < 2; ++i) {
         eng::GameObject* wall = world.CreateObject("Wall");
