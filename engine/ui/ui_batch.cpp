@@ -42,8 +42,18 @@ bool UIBatch::operator==(const UIBatch& other) const {
     return true;
 }
 
+void UIBatch::Reserve(size_t extraVertices, size_t extraIndices) {
+    // Generous from the first triangle on: a screen's batch grows a little
+    // later (a message, a longer number) without allocating mid-game.
+    if (m_Vertices.size() + extraVertices > m_Vertices.capacity())
+        m_Vertices.reserve(std::max(2 * (m_Vertices.size() + extraVertices), kMinQuads * 4));
+    if (m_Indices.size() + extraIndices > m_Indices.capacity())
+        m_Indices.reserve(std::max(2 * (m_Indices.size() + extraIndices), kMinQuads * 6));
+}
+
 void UIBatch::AddQuad(const glm::vec2 (&corners)[4], const glm::vec2& uvMin, const glm::vec2& uvMax,
                       const glm::vec4& color, UIPage page) {
+    Reserve(4, 6);
     const auto base = static_cast<uint32_t>(m_Vertices.size());
     const float p = static_cast<float>(page);
     m_Revision = NextRevision();
@@ -57,6 +67,7 @@ void UIBatch::AddQuad(const glm::vec2 (&corners)[4], const glm::vec2& uvMin, con
 void UIBatch::AddFan(const glm::vec2* positions, const glm::vec2* uvs, int count, const glm::vec4& color,
                      UIPage page) {
     if (count < 3) return;
+    Reserve(static_cast<size_t>(count), static_cast<size_t>(count - 2) * 3);
     const auto base = static_cast<uint32_t>(m_Vertices.size());
     const float p = static_cast<float>(page);
     m_Revision = NextRevision();

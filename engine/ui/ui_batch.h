@@ -46,6 +46,9 @@ public:
     bool operator==(const UIBatch& other) const;
 
 private:
+    static constexpr size_t kMinQuads = 512;
+    void Reserve(size_t extraVertices, size_t extraIndices);
+
     std::vector<UIVertex> m_Vertices;
     std::vector<uint32_t> m_Indices;
     uint64_t m_Revision = 0;
