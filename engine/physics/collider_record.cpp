@@ -22,6 +22,8 @@ void ColliderRecord::Clear() {
     transform = nullptr;
     role = ColliderRole::Static;
     dims = ShapeDims{};
+    localCenter = glm::vec3(0.0f);
+    localAxis = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     fat = FatBox{};
     body = nullptr;
     childIndex = -1;

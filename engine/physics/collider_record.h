@@ -76,6 +76,11 @@ struct ColliderRecord final : TransformListener {
     const Transform* transform = nullptr;  // the collider's, kept at hand for the per-step sync
     ColliderRole role = ColliderRole::Static;
     ShapeDims dims;  // kind is the effective one (a mesh on a body is a hull)
+    // The shape's centre and axis in its object's frame, read when attached
+    // (changing either rebuilds the record): the per-step pose needs no
+    // call on the collider.
+    glm::vec3 localCenter{0.0f};
+    glm::quat localAxis{1.0f, 0.0f, 0.0f, 0.0f};
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<MeshData> mesh;
     std::unique_ptr<btCollisionObject> object;  // every role but BodyPart

@@ -357,21 +357,21 @@ void PhysicsWorld::SyncCollider(ColliderRecord& r) {
         r.syncedMatrix = m;
         const Transform& bt = r.body->component->GetTransform();
         btTransform simulated = r.body->body->getWorldTransform() * r.body->principal.inverse();
-        m_Scene->Move(o, simulated * PivotOf(bt).inverse() * ShapeWorldPose(c), r.fat);
+        m_Scene->Move(o, simulated * PivotOf(bt).inverse() * ShapeWorldPose(r), r.fat);
         return;
     }
     if (!moved) return;
     r.syncedMatrix = m;
     o.activate(true);  // a trigger that sleeps between steps
     if (r.role != ColliderRole::Static) {
-        m_Scene->Move(o, ShapeWorldPose(c), r.fat);
+        m_Scene->Move(o, ShapeWorldPose(r), r.fat);
         return;
     }
     // Whatever rested on it or lies where it went must notice.
     btVector3 min, max;
     BulletScene::ExactBox(o, min, max);
     m_Scene->WakeBodiesIn(min, max);
-    m_Scene->Move(o, ShapeWorldPose(c), r.fat);
+    m_Scene->Move(o, ShapeWorldPose(r), r.fat);
     BulletScene::ExactBox(o, min, max);
     m_Scene->WakeBodiesIn(min, max);
 }

@@ -114,6 +114,11 @@ btTransform ShapeWorldPose(const Collider& collider) {
     return MakeTransform(center, glm::normalize(t.Rotation() * collider.LocalAxisRotation()));
 }
 
+btTransform ShapeWorldPose(const ColliderRecord& record) {
+    const Transform& t = *record.transform;
+    return MakeTransform(t.TransformPoint(record.localCenter), glm::normalize(t.Rotation() * record.localAxis));
+}
+
 void BuildShape(ColliderRecord& record, bool asHull) {
     const Collider& collider = *record.collider;
     glm::vec3 scale =
@@ -122,6 +127,8 @@ void BuildShape(ColliderRecord& record, bool asHull) {
     record.shape.reset();  // may point into the old mesh data
     record.mesh.reset();
     record.dims = collider.Dims(scale);
+    record.localCenter = collider.LocalCenter();
+    record.localAxis = collider.LocalAxisRotation();
     ShapeDims& d = record.dims;
     switch (d.kind) {
         case ShapeKind::Box:

@@ -11,6 +11,8 @@ namespace eng::physics_detail {
 // The shape frame in world space: the object's pose moved to the collider's
 // centre and turned by its axis rotation. Controllers stay upright.
 btTransform ShapeWorldPose(const Collider& collider);
+// The same for a record's collider other than a controller, from what the record keeps.
+btTransform ShapeWorldPose(const ColliderRecord& record);
 
 // Fills record.dims, record.shape and record.mesh from the collider at the
 // object's current scale. `asHull` turns a triangle mesh into its hull.
