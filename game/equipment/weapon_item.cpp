@@ -291,20 +291,9 @@ bool WeaponItem::Strike(const eng::Ray& ray, SurfaceEffects effect, const Delaye
         eController->PlayDelayedSound(hitAudio);
     }
     if (!hit.gameObject) return true;
-    // A building piece on the collider or a parent first, else a creature.
-    DamageTarget* target = nullptr;
-    for (eng::Transform* t = &hit.gameObject->GetTransform(); t && !target; t = t->Parent())
-        for (const auto& c : t->GetGameObject().Components())
-            if (auto* d = dynamic_cast<DamageTarget*>(c.get());
-                d && d->DamageKind() == DamageTarget::Kind::BuildingPiece) {
-                target = d;
-                break;
-            }
-    if (target) {
-        if (eController) eController->links.SpawnEffect(SurfaceEffects::BulletHit, hit);
-    } else {
-        target = hit.gameObject->GetComponentInParent<DamageTarget>(true);
-    }
+    DamageTarget* target = FindDamageTarget(*hit.gameObject);
+    if (target && target->DamageKind() == DamageTarget::Kind::BuildingPiece && eController)
+        eController->links.SpawnEffect(SurfaceEffects::BulletHit, hit);
     if (target) target->TakeDamage(damageAmount);
     return true;
 }

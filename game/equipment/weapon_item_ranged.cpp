@@ -195,20 +195,8 @@ glm::vec3 WeaponItem::DoHitscan(const eng::Ray& ray) {
     m_LastHit.surface = sea ? "sea" : hit.gameObject ? hit.gameObject->Tag() : "";
     if (m_LastHit.surface.empty()) m_LastHit.surface = "untagged";
     if (!hit.gameObject) return hit.point;
-    // A building piece on the collider or a parent first, else a creature.
-    DamageTarget* target = nullptr;
-    for (eng::Transform* t = &hit.gameObject->GetTransform(); t && !target; t = t->Parent())
-        for (const auto& c : t->GetGameObject().Components())
-            if (auto* d = dynamic_cast<DamageTarget*>(c.get());
-                d && d->DamageKind() == DamageTarget::Kind::BuildingPiece) {
-                target = d;
-                break;
-            }
-    if (target) {
-        m_LastHit.target = "piece";
-    } else if ((target = hit.gameObject->GetComponentInParent<DamageTarget>(true))) {
-        m_LastHit.target = "shark";
-    }
+    DamageTarget* target = FindDamageTarget(*hit.gameObject);
+    if (target) m_LastHit.target = target->DamageKind() == DamageTarget::Kind::BuildingPiece ? "piece" : "shark";
     if (target) {
         target->TakeDamage(damageAmount);
         m_LastHit.damage = damageAmount;
