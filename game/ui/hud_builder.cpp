@@ -20,6 +20,7 @@
 #include "game/ui/fade_ui.h"
 #include "game/ui/gui_controller.h"
 #include "game/ui/hud_icons.h"
+#include "game/ui/screen_framework/panel_view_builder.h"
 #include "game/ui/screen_gameplay.h"
 
 namespace Tarnwick {
@@ -100,13 +101,7 @@ public:
 
     eng::Text& Label(eng::RectTransform& rect, float fontSize, eng::TextAnchor alignment, vec4 color,
                      const char* text = "") {
-        eng::Text* label = rect.GetGameObject().AddComponent<eng::Text>();
-        label->SetFontSize(fontSize);
-        label->SetAlignment(alignment);
-        label->SetColor(color);
-        label->SetText(text);
-        label->SetRaycastTarget(false);
-        return *label;
+        return PanelLabel(rect, text, fontSize, alignment, color);
     }
 
     // A horizontal bar: a dark back and, inside it, the fill image that

@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "game/ui/hud_icons.h"
+#include "game/ui/screen_framework/panel_view_builder.h"
 
 namespace Tarnwick {
 
@@ -34,13 +35,7 @@ eng::Image& PanelMaker::Plate(eng::RectTransform& rect, vec4 color, bool touchab
 
 eng::Text& PanelMaker::Label(eng::RectTransform& rect, const std::string& text, float fontSize,
                              eng::TextAnchor alignment, vec4 color) {
-    eng::Text* label = rect.GetGameObject().AddComponent<eng::Text>();
-    label->SetFontSize(fontSize);
-    label->SetAlignment(alignment);
-    label->SetColor(color);
-    label->SetText(text);
-    label->SetRaycastTarget(false);
-    return *label;
+    return PanelLabel(rect, text, fontSize, alignment, color);
 }
 
 eng::Button& PanelMaker::TextButton(eng::Transform& parent, const std::string& name,
