@@ -12,6 +12,7 @@
 #include "engine/math/rotation.h"
 #include "game/equipment/weapon_item.h"
 #include "game/framework/player.h"
+#include "tests/game/equipment/bare_hands.h"
 
 namespace Tarnwick {
 namespace {
@@ -24,14 +25,9 @@ using Vornholt::Equipment::UnarmedInfo;
 class EquipmentControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::GameObject* root = world.CreateObject("Player");
-        {
-            eng::World::DeferAwakeScope defer(world);
-            player = root->AddComponent<Vornholt::Player>();
-            hands = root->AddComponent<EquipmentController>();
-            hands->_player = player;
-            hands->m_ItemUseTransform = &root->GetTransform();
-        }
+        const test::BareHands rig = test::MakeBareHands(world);
+        player = rig.player;
+        hands = rig.hands;
         unarmed.MeleeSettings.Swings.resize(1);
         unarmed.MeleeSettings.Swings[0].Cooldown = 0.5f;
         axeInfo.MeleeSettings.Swings.resize(1);

@@ -11,6 +11,7 @@
 #include "game/equipment/shafted_projectile.h"
 #include "game/equipment/weapon_item.h"
 #include "game/framework/player.h"
+#include "tests/game/equipment/bare_hands.h"
 
 namespace Tarnwick {
 namespace {
@@ -31,14 +32,9 @@ void TakeAmmo(const std::string&, int n) {
 class RangedWeaponTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::GameObject* root = world.CreateObject("Player");
-        {
-            eng::World::DeferAwakeScope defer(world);
-            player = root->AddComponent<Vornholt::Player>();
-            hands = root->AddComponent<EquipmentController>();
-            hands->_player = player;
-            hands->m_ItemUseTransform = &root->GetTransform();
-        }
+        const test::BareHands rig = test::MakeBareHands(world);
+        player = rig.player;
+        hands = rig.hands;
         hands->links.countAmmo = &CountAmmo;
         hands->links.takeAmmo = &TakeAmmo;
         g_Reserve = 100;
