@@ -12,11 +12,33 @@ float LayerKey(const GUIScreen& screen) {
 
 }  // namespace
 
+class ScreensController::ListCopy {
+public:
+    ListCopy(ScreensController& owner, const std::vector<eng::Ref<GUIScreen>>& from) : m_Owner(owner) {
+        if (owner.m_CopyDepth < kCopyLevels) m_List = &owner.m_Copies[static_cast<size_t>(owner.m_CopyDepth)];
+        ++owner.m_CopyDepth;
+        m_List->assign(from.begin(), from.end());
+    }
+    ~ListCopy() {
+        m_List->clear();
+        --m_Owner.m_CopyDepth;
+    }
+    ListCopy(const ListCopy&) = delete;
+    ListCopy& operator=(const ListCopy&) = delete;
+    const std::vector<eng::Ref<GUIScreen>>& List() const { return *m_List; }
+
+private:
+    ScreensController& m_Owner;
+    std::vector<eng::Ref<GUIScreen>> m_Deeper;  // deeper than the kept levels: rare, may allocate
+    std::vector<eng::Ref<GUIScreen>>* m_List = &m_Deeper;
+};
+
 void ScreensController::Awake() {
     RegisterInstance();
     screens = currentScreens;
     // Every screen pushed at once at most: the first pop-up mid-game does not grow the stack.
     screenStack.reserve(screens.size());
+    for (auto& copy : m_Copies) copy.reserve(screens.size());
 }
 
 void ScreensController::Start() {
@@ -46,10 +68,9 @@ bool ScreensController::IsPlayerStopped() const {
 void ScreensController::ShowScreen(GUIScreen* screen, bool hideAll) {
     if (!screen) return;
     if (hideAll) {
-        // Already hidden ones too, so every other screen gets its OnHide. A
-        // copy, since an OnHide may show or hide screens (and sort the list).
-        const std::vector<eng::Ref<GUIScreen>> all = screens;
-        for (const eng::Ref<GUIScreen>& other : all) {
+        // Already hidden ones too, so every other screen gets its OnHide.
+        const ListCopy all(*this, screens);
+        for (const eng::Ref<GUIScreen>& other : all.List()) {
             GUIScreen* s = other.Get();
             if (s && typeid(*s) != typeid(*screen)) s->Hide();
         }
@@ -62,8 +83,8 @@ void ScreensController::ShowScreen(GUIScreen* screen, bool hideAll) {
 void ScreensController::PushScreen(GUIScreen* screen, bool isPopup) {
     if (!screen) return;
     if (!isPopup) {
-        const std::vector<eng::Ref<GUIScreen>> below = screenStack;
-        for (const eng::Ref<GUIScreen>& b : below)
+        const ListCopy below(*this, screenStack);
+        for (const eng::Ref<GUIScreen>& b : below.List())
             if (GUIScreen* s = b.Get()) s->Hide();
     }
     screen->Show();
@@ -89,8 +110,8 @@ GUIScreen* ScreensController::GetTopPopupScreen() {
 }
 
 void ScreensController::HideAll() {
-    const std::vector<eng::Ref<GUIScreen>> all = screens;
-    for (const eng::Ref<GUIScreen>& screen : all)
+    const ListCopy all(*this, screens);
+    for (const eng::Ref<GUIScreen>& screen : all.List())
         if (GUIScreen* s = screen.Get()) s->Hide();
     screenStack.clear();
     SortByLayer();
@@ -107,11 +128,7 @@ void ScreensController::SortByLayer() {
     eng::Transform* parent = nullptr;
     for (const eng::Ref<GUIScreen>& r : screens)
         if (const GUIScreen* s = r.Get(); s && !parent) parent = s->GetTransform().Parent();
-    if (!parent) {
-        for (size_t i = 0; i < screens.size(); ++i)
-            if (GUIScreen* s = screens[i].Get()) s->GetTransform().SetSiblingIndex(static_cast<int>(i));
-        return;
-    }
+    if (!parent) return;  // a root has no siblings to order
     auto isScreen = [this](const eng::Transform* t) {
         for (const eng::Ref<GUIScreen>& r : screens)
             if (const GUIScreen* s = r.Get(); s && &s->GetTransform() == t) return true;
@@ -121,7 +138,8 @@ void ScreensController::SortByLayer() {
     size_t next = 0;
     for (eng::Transform*& child : m_Siblings) {
         if (!isScreen(child)) continue;
-        while (next < screens.size() && (!screens[next].Get() || screens[next].Get()->GetTransform().Parent() != parent))
+        while (next < screens.size() &&
+               (!screens[next].Get() || screens[next].Get()->GetTransform().Parent() != parent))
             ++next;
         if (next < screens.size()) child = &screens[next++].Get()->GetTransform();
     }

@@ -4,6 +4,7 @@
 // drawing by layer. One per scene, on the root object of the UI (which also
 // carries the UI canvas); the wiring step hands it to the game controller.
 // Instance() keeps the first registered controller.
+#include <array>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
@@ -72,5 +73,11 @@ public:
     void OnDestroy() override;
 
 private:
+    // A copy of a screen list to walk while OnHide calls may show, hide and
+    // sort screens again; each nesting level has its own, kept between calls.
+    class ListCopy;
+    static constexpr int kCopyLevels = 4;
+    std::array<std::vector<eng::Ref<GUIScreen>>, kCopyLevels> m_Copies;
+    int m_CopyDepth = 0;
     std::vector<eng::Transform*> m_Siblings;  // scratch for SortByLayer
 };

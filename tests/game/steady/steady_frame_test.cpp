@@ -79,6 +79,14 @@ TEST_F(SteadyFrameTest, PlayAndTheFirstMessagePauseSettingsAndDeathAllocateNothi
     gc->screens->HideScreen<ScreenSettings>();
     EXPECT_EQ(firstShowing([&] { gc->screens->ShowScreen<ScreenDeath>(false); }), 0u) << "the death screen";
     EXPECT_TRUE(gc->screens->FoundScreen<ScreenDeath>()->IsShowed());
+    // Switching screens by hiding the others walks copies of the lists.
+    {
+        bench::AllocationScope scope;
+        gc->screens->HideAll();
+        gc->screens->ShowScreen<ScreenDeath>(true);
+        gc->screens->PushScreen<ScreenSettings>(false);
+        EXPECT_EQ(scope.Count(), 0u) << "hiding all, showing one alone, pushing over it";
+    }
 }
 
 }  // namespace
