@@ -96,6 +96,11 @@ void RecipeScreen::FillRecipe() {
     }
 }
 
+void RecipeScreen::RemoveItems() {
+    TakeIngredients();
+    FillRecipe();
+}
+
 void RecipeScreen::TakeIngredients() {
     if (!curRecipe || !inventory) return;
     const size_t rows = std::min(curRecipe->requieds.size(), curItm.size());

@@ -72,6 +72,8 @@ protected:
     void ClearChosen();
     // Takes what the chosen recipe needs of the items FillRecipe found.
     void TakeIngredients();
+    // Pays the chosen recipe and shows what the backpack holds after it.
+    void RemoveItems();
 };
 
 }  // namespace Tarnwick

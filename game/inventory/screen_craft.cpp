@@ -112,11 +112,6 @@ void ScreenCraft::CraftBtn() {
                  .SetTarget(*this);
 }
 
-void ScreenCraft::RemoveItems() {
-    TakeIngredients();
-    FillRecipe();
-}
-
 bool ScreenCraft::RemoveBuildItems() {
     TakeIngredients();
     CheckItems();

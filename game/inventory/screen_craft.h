@@ -41,7 +41,6 @@ public:
     void On_Slot_PointerUp(CellCraft& slot);
     void CheckItems();
     void CraftBtn();
-    void RemoveItems();
     // Pays one more placed piece; false when the backpack cannot pay the next.
     bool RemoveBuildItems();
     void FadeCraft(float dx);

@@ -143,12 +143,6 @@ void ScreenWorkbench::CraftBtn() {
     isCanCraft = false;
 }
 
-void ScreenWorkbench::RemoveItems() {
-    if (!curRecipe || !inventory) return;
-    TakeIngredients();
-    FillRecipe();
-}
-
 void ScreenWorkbench::TakeBtn() {
     CraftableBuild* station = craftBuild.Get();
     if (!isCanTake || !station) return;

@@ -53,7 +53,6 @@ public:
     void ClearPad();
     void On_Slot_PointerUp(CellCraft& slot);
     void CraftBtn();
-    void RemoveItems();
     void TakeBtn();
     void CraftComplete();
 
