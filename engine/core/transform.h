@@ -90,6 +90,8 @@ public:
     const std::vector<Transform*>& Children() const { return m_Children; }
     // Room for this many children, so parenting them later does not allocate.
     void ReserveChildren(size_t count) { m_Children.reserve(count); }
+    // Room for `more` listeners beyond those added, so adding them later does not allocate.
+    void ReserveListeners(size_t more) { m_Listeners.reserve(m_Listeners.size() + more); }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -27,7 +27,7 @@ public:
     // list: its per-step loops over that list (boxes, kinematic states,
     // islands) never visit them, so a raft of still pieces costs nothing per
     // step. Pairs, rays, sweeps and box queries all go through the broadphase
-    // and meet them as before. Moved by hand: pose, then World().updateSingleAabb.
+    // and meet them as before. Moved with Move (below), like every collider object.
     void AddStill(btCollisionObject& object);
     void RemoveStill(btCollisionObject& object);
     // Takes the object out of the world whichever way it went in.

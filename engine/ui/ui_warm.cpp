@@ -11,19 +11,6 @@ namespace eng {
 
 namespace {
 
-// Stands in for a rect's own listener for a moment, leaving its transform
-// room for one: a rect built switched off registers with its transform when
-// it first wakes, at its first showing, mid-game.
-struct RoomKeeper final : TransformListener {
-    void OnTransformChanged(Transform& /*transform*/) override {}
-};
-
-void KeepListenerRoom(Transform& t) {
-    static RoomKeeper keeper;
-    t.AddListener(keeper);
-    t.RemoveListener(keeper);
-}
-
 // Lays out labels and lists children; hands each image to `image`.
 template <class OnImage>
 void WarmObject(const GameObject& go, OnImage&& image) {
@@ -31,9 +18,10 @@ void WarmObject(const GameObject& go, OnImage&& image) {
         if (c->IsDestroyed()) continue;
         if (auto* rect = dynamic_cast<RectTransform*>(c.get())) {
             rect->ChildRects();
-            if (!go.ActiveInHierarchy()) KeepListenerRoom(rect->GetTransform());
-        }
-        else if (auto* text = dynamic_cast<Text*>(c.get()))
+            // A rect built switched off registers with its transform when it
+            // first wakes, at its first showing, mid-game.
+            if (!go.ActiveInHierarchy()) rect->GetTransform().ReserveListeners(1);
+        } else if (auto* text = dynamic_cast<Text*>(c.get()))
             text->Prepare();
         else if (auto* i = dynamic_cast<Image*>(c.get()))
             image(*i);
